@@ -2,7 +2,8 @@
 // and its package played by the real player: the games show their start pages, the
 // projects without a scene the page that says so, and no player says a word of the
 // game's making on standard error. A document a project names that is missing is said
-// there, not left to an empty game.
+// there, not left to an empty game. The Harbour sample's metadata document stays the
+// template's.
 #include "FixtureGameRun.h"
 #include "GamePicture.h"
 #include "ProgramRun.h"
@@ -133,6 +134,16 @@ TEST_F(SamplePackages, EachSamplePacksAndPlaysAsCommitted)
         EXPECT_EQ(played.exitCode, 0) << played.errors;
         EXPECT_EQ(LoggedErrorLines(played.errors), std::vector<std::string>{}) << played.errors;
     }
+}
+
+// The Harbour sample's metadata document is the one the editor writes from its template
+// into a project it opens: a change of the template shows here, not as the sample
+// changing the first time a designer opens it.
+TEST(SampleDocuments, TheHarbourSampleHoldsTheTemplatesMetadataDocument)
+{
+    const std::string harbour = ReadWholeFile(SAMPLES / "harbour" / "json" / "0.json");
+    ASSERT_FALSE(harbour.empty());
+    EXPECT_EQ(harbour, ReadWholeFile(SAMPLES / "template" / "json" / "0.json"));
 }
 
 // The Harbour sample as it was committed before it held its metadata document: the

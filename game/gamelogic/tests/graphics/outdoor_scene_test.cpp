@@ -193,8 +193,9 @@ TEST_F(OutdoorScene, EachScreenEffectOfTheEnvironmentMessageIsDrawnUntilSwitched
         return m_Root->GetFrameImage(m_Window);
     };
     const QImage plain = frame();
-    ASSERT_GT(DifferentPixels(plain, QImage(plain.size(), plain.format()), 40), WIDTH * HEIGHT / 2)
-        << "a scene is drawn";
+    QImage nothingDrawn(plain.size(), plain.format());
+    nothingDrawn.fill(Qt::black);
+    ASSERT_GT(DifferentPixels(plain, nothingDrawn, 40), WIDTH * HEIGHT / 2) << "a scene is drawn";
 
     const struct {
         const char* name;

@@ -167,7 +167,9 @@ void AddHomeNeeds(const SystemEnvironment& environment, PlanBuilder& plan)
 }
 
 // Whether the sound client's configuration folder holds the link to a runtime folder
-// in /tmp ("<machine>-runtime") that a client or server without a session made.
+// in /tmp ("<machine>-runtime") that a client or server without a session made. Only a
+// link to a folder that is there counts: one left dangling (a reboot emptied /tmp) or
+// anything else by that name leaves the client making a folder it may not make.
 bool HasRuntimeLink(const std::string& configuration)
 {
     std::error_code failure;
@@ -175,7 +177,10 @@ bool HasRuntimeLink(const std::string& configuration)
          entry.increment(failure)) {
         const std::string name = entry->path().filename().string();
         const std::string suffix = "-runtime";
-        if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::error_code unread;
+        if (entry->is_symlink(unread) && std::filesystem::is_directory(entry->path(), unread))
             return true;
     }
     return false;

@@ -233,32 +233,58 @@ TEST_F(PlayerConfinementTest, TheSoundClientsFoldersAreMadeAndRead)
 
 // Without a session's runtime folder the client would make one in /tmp, linked from its
 // configuration folder: it is pointed at its configuration folder instead, unless the
-// environment names a runtime folder or such a link is there from before.
+// environment names a runtime folder or such a link to a folder is there from before.
 TEST_F(PlayerConfinementTest, TheSoundClientIsPointedAtAFolderOnlyWhereItHasNone)
 {
+    // What the configuration folder holds by the runtime link's name.
+    enum class RUNTIME_ENTRY { NONE, LINK, DANGLING_LINK, LINK_TO_FILE, PLAIN_FILE };
     struct CASE {
         const char* name;
         std::vector<std::pair<std::string, std::string>> environment;
-        bool runtimeLink;
+        RUNTIME_ENTRY runtimeEntry;
         std::string runtimeFolder; // PULSE_RUNTIME_PATH afterwards, "" for none
     };
     const std::string root = m_Root.Path();
     const std::string home = root + "/home";
     const CASE cases[] = {
-        {"a session", {{"XDG_RUNTIME_DIR", root + "/run"}}, false, ""},
-        {"a runtime folder of the user's choice", {{"PULSE_RUNTIME_PATH", root + "/sound"}}, false, root + "/sound"},
-        {"no session", {}, false, home + "/.config/pulse"},
+        {"a session", {{"XDG_RUNTIME_DIR", root + "/run"}}, RUNTIME_ENTRY::NONE, ""},
+        {"a runtime folder of the user's choice",
+         {{"PULSE_RUNTIME_PATH", root + "/sound"}},
+         RUNTIME_ENTRY::NONE,
+         root + "/sound"},
+        {"no session", {}, RUNTIME_ENTRY::NONE, home + "/.config/pulse"},
         {"no session, the configuration elsewhere",
          {{"XDG_CONFIG_HOME", root + "/settings"}},
-         false,
+         RUNTIME_ENTRY::NONE,
          root + "/settings/pulse"},
-        {"no session, and a link a server without one left", {}, true, ""},
+        {"no session, and a link a server without one left", {}, RUNTIME_ENTRY::LINK, ""},
+        {"no session, and a link whose folder a reboot took",
+         {},
+         RUNTIME_ENTRY::DANGLING_LINK,
+         home + "/.config/pulse"},
+        {"no session, and a link to a file", {}, RUNTIME_ENTRY::LINK_TO_FILE, home + "/.config/pulse"},
+        {"no session, and a file by the link's name", {}, RUNTIME_ENTRY::PLAIN_FILE, home + "/.config/pulse"},
     };
+    const std::string entry = home + "/.config/pulse/0123-runtime";
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(home + "/.config/pulse/0123-runtime");
-        if (c.runtimeLink)
-            std::filesystem::create_directory_symlink(root + "/outside", home + "/.config/pulse/0123-runtime");
+        std::filesystem::remove(entry);
+        switch (c.runtimeEntry) {
+        case RUNTIME_ENTRY::NONE:
+            break;
+        case RUNTIME_ENTRY::LINK:
+            std::filesystem::create_directory_symlink(root + "/outside", entry);
+            break;
+        case RUNTIME_ENTRY::DANGLING_LINK:
+            std::filesystem::create_directory_symlink(root + "/gone", entry);
+            break;
+        case RUNTIME_ENTRY::LINK_TO_FILE:
+            std::filesystem::create_symlink(root + "/outside/secret.txt", entry);
+            break;
+        case RUNTIME_ENTRY::PLAIN_FILE:
+            WriteWholeFile(entry, "text");
+            break;
+        }
         const ChildResult child = RunInChild([&] {
             for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH"})
                 ::unsetenv(name);

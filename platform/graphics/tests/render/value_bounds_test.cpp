@@ -359,9 +359,14 @@ TEST_F(BoundedEffects, SubImageSheetsPastTheirBoundAreRefusedWithTheirFile)
     int named = 0;
     for (const Sheet& sheet : sheets) {
         SCOPED_TRACE(sheet.what);
-        // A resource of its own: its file's refusal is named once.
-        const uint32_t resource = m_Root.Create2DEffect("sheet " + std::to_string(named++));
-        ASSERT_NE(resource, GRAPHICS_NONE_ID);
+        // Each step on a resource of its own: a refusal is said once for each file, so
+        // the setter's would hide the file's on one resource.
+        const std::string setName = "sheet " + std::to_string(named++);
+        const std::string fileName = "sheet " + std::to_string(named++);
+        const uint32_t setResource = m_Root.Create2DEffect(setName);
+        const uint32_t fileResource = m_Root.Create2DEffect(fileName);
+        ASSERT_NE(setResource, GRAPHICS_NONE_ID);
+        ASSERT_NE(fileResource, GRAPHICS_NONE_ID);
         const uint32_t expected[3] = {sheet.taken ? sheet.columns : 1, sheet.taken ? sheet.rows : 1,
                                       sheet.taken ? sheet.count : 1};
         const auto expectSheet = [&](const GraphicsEffect& effect) {
@@ -371,28 +376,31 @@ TEST_F(BoundedEffects, SubImageSheetsPastTheirBoundAreRefusedWithTheirFile)
             EXPECT_EQ(spec[3], expected[1]);
             EXPECT_EQ(spec[4], expected[2]);
         };
-        auto* set = Get<GraphicsEffect>(m_Root.AddBoardShapeEffect(resource, 1, 1, 0, 0, 1, 1, 0x81, m_Preview));
+        const auto refusalOf = [&](uint32_t resource, const std::string& name) {
+            return "The 2D effect " + std::to_string(resource) + " \"" + name + "\" (" + FileOf(resource) +
+                   "): " + std::to_string(sheet.count) + " sub-images in " + std::to_string(sheet.columns) + " x " +
+                   std::to_string(sheet.rows) + " are refused: ";
+        };
+        const size_t said = sheet.taken ? 0u : 1u;
+
+        auto* set = Get<GraphicsEffect>(m_Root.AddBoardShapeEffect(setResource, 1, 1, 0, 0, 1, 1, 0x81, m_Preview));
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->SetSubImageSpecification(64, 64, sheet.columns, sheet.rows, sheet.count), sheet.taken);
         expectSheet(*set);
         m_Root.RemoveObject(set->GetId());
+        EXPECT_EQ(CountOf(log.Text(), refusalOf(setResource, setName)), said) << log.Text();
 
-        WriteEffectFile(resource, "{ \"subImage\" : { \"columns\" : " + std::to_string(sheet.columns) +
-                                      ", \"rows\" : " + std::to_string(sheet.rows) +
-                                      ", \"count\" : " + std::to_string(sheet.count) + " } }");
-        auto* read = Get<GraphicsEffect>(m_Root.AddBoardShapeEffect(resource, 1, 1, 0, 0, 1, 1, 0x81, m_Preview));
+        WriteEffectFile(fileResource, "{ \"subImage\" : { \"columns\" : " + std::to_string(sheet.columns) +
+                                          ", \"rows\" : " + std::to_string(sheet.rows) +
+                                          ", \"count\" : " + std::to_string(sheet.count) + " } }");
+        auto* read = Get<GraphicsEffect>(m_Root.AddBoardShapeEffect(fileResource, 1, 1, 0, 0, 1, 1, 0x81, m_Preview));
         ASSERT_NE(read, nullptr);
         expectSheet(*read);
         read->PlayEffect(true);
         read->Update(0.7f);
         EXPECT_LT(read->GetShownSubImage(), expected[2]);
         EXPECT_FALSE(Frame(m_Preview).isNull());
-
-        const std::string refusal =
-            "The 2D effect " + std::to_string(resource) + " \"sheet " + std::to_string(named - 1) + "\" (" +
-            FileOf(resource) + "): " + std::to_string(sheet.count) + " sub-images in " + std::to_string(sheet.columns) +
-            " x " + std::to_string(sheet.rows) + " are refused: ";
-        EXPECT_EQ(CountOf(log.Text(), refusal), sheet.taken ? 0u : 1u) << log.Text();
+        EXPECT_EQ(CountOf(log.Text(), refusalOf(fileResource, fileName)), said) << log.Text();
     }
 }
 
