@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <csignal>
+#include <cstring>
 #include <string>
 
 #include <sys/stat.h>
@@ -181,7 +183,8 @@ TEST_F(LumoraProgram, StartsShowsItsWindowMaximisedAndQuitsWhenItIsClosed)
 // A pipe under the user settings file or under the creation switch kept the program
 // from ever showing its window: Qt's settings waited on it for good. Now the designer
 // is told of the user settings file, answers, and the window shows; both pipes are
-// left as they are.
+// left as they are. The session's own settings folder goes with the program, also when
+// a signal ends it (which it ends on, as whoever sent it waits to see).
 TEST_F(LumoraProgram, PipesUnderItsSettingsFilesDoNotKeepItsWindowAway)
 {
     const QStringList pipes = {path("config/ZARN/VELTANE3D.conf"), path("projectcreateconfig/createstate.config")};
@@ -189,19 +192,38 @@ TEST_F(LumoraProgram, PipesUnderItsSettingsFilesDoNotKeepItsWindowAway)
         ASSERT_TRUE(QDir().mkpath(QFileInfo(pipe).absolutePath()));
         ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     }
+    // How the program is ended: its window closed (0), or a signal.
+    for (const int signal : {0, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == 0 ? std::string("window closed") : std::string(strsignal(signal)));
+        // The run's temporary folder, where its session settings folder is made.
+        const QString temporary = path("temporary-" + QString::number(signal));
+        ASSERT_TRUE(QDir().mkpath(temporary));
+        test::ProgramLaunch withTemporary = launch();
+        withTemporary.environment << "TMPDIR=" + temporary;
+        test::ProgramRun lumora(withTemporary);
+        ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
+        const unsigned long window = answerTheWarningForTheWindow(lumora, "lumora-user-settings-warning-stayed.png");
+        ASSERT_NE(window, 0u);
+        const QStringList sessionFolders = {"VELTANE3D-*"};
+        ASSERT_EQ(QDir(temporary).entryList(sessionFolders, QDir::Dirs).size(), 1)
+            << "no session settings folder in " << temporary.toStdString();
+        if (signal == 0)
+            ASSERT_TRUE(lumora.Watch().requestClose(window));
+        else
+            ASSERT_EQ(::kill(static_cast<pid_t>(lumora.ProcessId()), signal), 0);
+        ASSERT_TRUE(lumora.WaitForExit(60000)) << test::ReadWholeFile(path("stderr.txt").toStdString());
+        EXPECT_EQ(lumora.EndSignal(), signal);
+        if (signal == 0) {
+            EXPECT_EQ(lumora.ExitCode(), 0);
+        }
 
-    test::ProgramRun lumora(launch());
-    ASSERT_TRUE(lumora.Started()) << "the program test needs an X display (xvfb-run)";
-    const unsigned long window = answerTheWarningForTheWindow(lumora, "lumora-user-settings-warning-stayed.png");
-    ASSERT_NE(window, 0u);
-    ASSERT_TRUE(lumora.Watch().requestClose(window));
-    ASSERT_TRUE(lumora.WaitForExit(60000));
-    EXPECT_EQ(lumora.ExitCode(), 0);
-
-    for (const QString& pipe : pipes) {
-        struct stat left {};
-        EXPECT_EQ(::lstat(QFile::encodeName(pipe).constData(), &left), 0);
-        EXPECT_TRUE(S_ISFIFO(left.st_mode)) << pipe.toStdString();
+        EXPECT_EQ(QDir(temporary).entryList(sessionFolders, QDir::Dirs).join(' ').toStdString(), "")
+            << "the session settings folder outlived the program";
+        for (const QString& pipe : pipes) {
+            struct stat left {};
+            EXPECT_EQ(::lstat(QFile::encodeName(pipe).constData(), &left), 0);
+            EXPECT_TRUE(S_ISFIFO(left.st_mode)) << pipe.toStdString();
+        }
     }
 }
 

@@ -416,6 +416,7 @@ TEST_F(TestPlay, GamePackerPacksIntoTheChosenFolderOnly)
 
     const QString destination = QString::fromStdString(m_Projects / "packages");
     m_Dialogs.answerFileDialog(destination);
+    m_Dialogs.answerQuestion(QMessageBox::No); // the last save
     action("actionGame_Packer")->trigger();
     ASSERT_TRUE(WaitForThePackersEnd());
     EXPECT_EQ(Record(GamePrograms::GAME_PACKER),
@@ -470,7 +471,8 @@ TEST_F(TestPlay, GamePackerRefusesThePlacesOfTheProjectAndTheEditor)
 }
 
 // The packer reads the project from the disk: before it starts, the designer is told
-// that the package holds the last save and asked whether to save first.
+// that the package holds the last save and asked whether to save first. Cancel, and
+// closing the question (as the editor closing unattended closes it), pack nothing.
 TEST_F(TestPlay, GamePackerAsksWhetherToSaveFirst)
 {
     // The packer keeps what it found of the object documents.
@@ -479,25 +481,41 @@ TEST_F(TestPlay, GamePackerAsksWhetherToSaveFirst)
     const QString packed = m_Stage.path() + "/packed-1.json";
     struct Case {
         const char* name;
+        // NoButton: the question closed, not answered.
         QMessageBox::StandardButton answer;
         bool saved;
+        bool packs;
     };
-    for (const Case& c :
-         {Case{"save first", QMessageBox::Yes, true}, Case{"pack the last save", QMessageBox::No, false}}) {
+    const Case cases[] = {
+        {"save first", QMessageBox::Yes, true, true},
+        {"pack the last save", QMessageBox::No, false, true},
+        {"cancelled", QMessageBox::Cancel, false, false},
+        {"closed", QMessageBox::NoButton, false, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(QFile::remove(m_GameRoot + "/json/1.json"));
+        // Only a save writes it again.
+        QFile::remove(m_GameRoot + "/json/1.json");
+        ASSERT_FALSE(QFileInfo::exists(m_GameRoot + "/json/1.json"));
         QFile::remove(packed);
         Forget(GamePrograms::SETTINGS_EXTRACTOR);
+        Forget(GamePrograms::GAME_PACKER);
         m_Dialogs.m_Questions.clear();
         m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "packages"));
-        m_Dialogs.answerQuestion(c.answer);
+        if (c.answer != QMessageBox::NoButton)
+            m_Dialogs.answerQuestion(c.answer);
 
         action("actionGame_Packer")->trigger();
-        ASSERT_TRUE(WaitForThePackersEnd());
+        if (c.packs) {
+            ASSERT_TRUE(WaitForThePackersEnd());
+        } else {
+            EXPECT_EQ(qApp->findChild<QProcess*>(GamePrograms::GAME_PACKER_PROCESS), nullptr);
+        }
 
         ASSERT_EQ(m_Dialogs.m_Questions.size(), 1);
         EXPECT_TRUE(m_Dialogs.m_Questions.first().contains("as it was last saved"))
             << m_Dialogs.m_Questions.first().toStdString();
+        EXPECT_EQ(Ran(GamePrograms::GAME_PACKER), c.packs);
         EXPECT_EQ(QFileInfo::exists(packed), c.saved);
         // Saved as Ctrl+S saves: the package's settings script is exported too.
         EXPECT_EQ(Ran(GamePrograms::SETTINGS_EXTRACTOR), c.saved);
@@ -555,6 +573,7 @@ TEST_F(TestPlay, TheDesignerIsShownHowThePackEnded)
         test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PACKER, c.packerCommands);
         m_Dialogs.m_Messages.clear();
         m_Dialogs.answerFileDialog(destination);
+        m_Dialogs.answerQuestion(QMessageBox::No); // the last save
 
         action("actionGame_Packer")->trigger();
         ASSERT_TRUE(WaitForThePackersEnd());
@@ -575,6 +594,7 @@ TEST_F(TestPlay, ThePackersThousandsOfNotesAreShownAsTheirLastLines)
         "i=0; while [ $i -lt 20000 ]; do echo \"VeltaneGamePacker: the link $2/link$i was left out\"; "
         "i=$((i+1)); done >&2");
     m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "packages"));
+    m_Dialogs.answerQuestion(QMessageBox::No); // the last save
 
     action("actionGame_Packer")->trigger();
     ASSERT_TRUE(WaitForThePackersEnd());
@@ -594,6 +614,7 @@ TEST_F(TestPlay, TheEditorGoesOnWhileThePackerRuns)
     // The packer waits for a line on its input, which the test gives it.
     test::InstallRecordingProgram(m_Stage.path(), GamePrograms::GAME_PACKER, "read line");
     m_Dialogs.answerFileDialog(QString::fromStdString(m_Projects / "packages"));
+    m_Dialogs.answerQuestion(QMessageBox::No); // the last save
 
     action("actionGame_Packer")->trigger();
 
@@ -688,6 +709,7 @@ TEST_F(ShippedProjects, GamePackerShowsHowTheRealPackerEnded)
         SCOPED_TRACE(c.name);
         m_Dialogs.m_Messages.clear();
         m_Dialogs.answerFileDialog(c.destination);
+        m_Dialogs.answerQuestion(QMessageBox::No); // the last save
 
         action("actionGame_Packer")->trigger();
         ASSERT_TRUE(WaitForThePackersEnd());

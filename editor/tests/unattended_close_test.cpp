@@ -1,6 +1,7 @@
 // The close for someone who is not there: it waits for loops of their own to end, and closes the questions and menus on
 // the way.
 #include "app/unattendedclose.h"
+#include "utilsmodule/userdialogs.h"
 
 #include <QEventLoop>
 #include <QMenu>
@@ -84,6 +85,19 @@ TEST_F(UnattendedCloseTest, QuestionsAndMenusAreClosed)
     EXPECT_EQ(answer, QMessageBox::No);
     EXPECT_EQ(chosen, nullptr);
     EXPECT_EQ(closesWhileAsked, 0);
+    EXPECT_EQ(m_Closes, 1);
+}
+
+// A question whose No still does something (packing the last save) has a Cancel: the
+// close answers it with Cancel, never with the No that would start work on the way out.
+TEST_F(UnattendedCloseTest, AQuestionWithCancelIsCancelled)
+{
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    runLoopWith([&] {
+        QTimer::singleShot(0, [&] { m_Close.start(); });
+        answer = UserDialogs::current().questionOrCancel(nullptr, "Question", "Save first? (No goes on unsaved.)");
+    });
+    EXPECT_EQ(answer, QMessageBox::Cancel);
     EXPECT_EQ(m_Closes, 1);
 }
 

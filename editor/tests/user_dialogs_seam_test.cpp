@@ -38,6 +38,7 @@ TEST(UserDialogsSeam, QuestionsASeamDoesNotAnswerAreCancelled)
     bool ok = true;
 
     EXPECT_EQ(seam.question(nullptr, "t", "q"), QMessageBox::No);
+    EXPECT_EQ(seam.questionOrCancel(nullptr, "t", "q"), QMessageBox::Cancel);
     EXPECT_TRUE(seam.getText(nullptr, "t", "l", "old", &ok).isEmpty());
     EXPECT_FALSE(ok);
     EXPECT_FALSE(seam.getColor(Qt::red, nullptr, "t").isValid());
@@ -85,6 +86,7 @@ TEST(UserDialogsSeam, ScriptedAnswersComeInOrderAndAnEmptyQueueCancels)
     ScriptedDialogs dialogs;
     UserDialogs& seam = UserDialogs::current();
     dialogs.answerQuestion(QMessageBox::Yes);
+    dialogs.answerQuestion(QMessageBox::No);
     dialogs.answerText("Folder");
     dialogs.cancelText();
     dialogs.answerColor(Qt::green);
@@ -96,7 +98,9 @@ TEST(UserDialogsSeam, ScriptedAnswersComeInOrderAndAnEmptyQueueCancels)
     QDialog dialog;
 
     EXPECT_EQ(seam.question(nullptr, "Leave", "Sure?"), QMessageBox::Yes);
+    EXPECT_EQ(seam.questionOrCancel(nullptr, "Pack", "Save first?"), QMessageBox::No);
     EXPECT_EQ(seam.question(nullptr, "Leave", "Again?"), QMessageBox::No);
+    EXPECT_EQ(seam.questionOrCancel(nullptr, "Pack", "Save again?"), QMessageBox::Cancel);
     EXPECT_EQ(seam.getText(nullptr, "Name", "Name:", QString(), &ok), "Folder");
     EXPECT_TRUE(ok);
     EXPECT_TRUE(seam.getText(nullptr, "Name", "Name:", QString(), &ok).isEmpty());
@@ -105,6 +109,7 @@ TEST(UserDialogsSeam, ScriptedAnswersComeInOrderAndAnEmptyQueueCancels)
     EXPECT_FALSE(seam.getColor(Qt::red, nullptr, "Colour").isValid());
     EXPECT_EQ(seam.execDialog(dialog), QDialog::Accepted);
     EXPECT_EQ(seam.execDialog(dialog), QDialog::Rejected);
-    EXPECT_EQ(dialogs.m_Questions, (QStringList{"Leave: Sure?", "Leave: Again?"}));
+    EXPECT_EQ(dialogs.m_Questions,
+              (QStringList{"Leave: Sure?", "Pack: Save first?", "Leave: Again?", "Pack: Save again?"}));
     EXPECT_EQ(dialogs.m_DialogsRun, (QStringList{"", "Answered"}));
 }

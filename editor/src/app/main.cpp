@@ -17,7 +17,11 @@ using ns_zarn::TerminationSignals;
 using ns_zarn::UserSettingsFiles;
 using ns_zarn::VeltaneSandBoxWidget;
 
-int main(int argc, char* argv[])
+namespace {
+
+// The editor's whole run, from the application to the engine torn down; all it made is
+// gone when it returns.
+int runEditor(int& argc, char* argv[])
 {
     QApplication application(argc, argv);
     // Named before anything reads a setting: the user settings live under these names.
@@ -52,6 +56,17 @@ int main(int argc, char* argv[])
     // Closing the last window ends the loop; the engine goes after it.
     const int result = QApplication::exec();
     SingleInstanceCreator::destroyInstance();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const int result = runEditor(argc, argv);
+    // Only once the application, the user settings and the translator are gone: ending
+    // on the signal runs no destructor, and a session folder of the user settings would
+    // stay behind.
     TerminationSignals::endOnReceived();
     return result;
 }

@@ -54,10 +54,14 @@ void VeltaneSandBoxWidget::on_actionGame_Packer_triggered()
     }
     // The packer reads the project from the disk: what was changed since the last save
     // would be missing from the package without a word.
-    const QMessageBox::StandardButton saveFirst = UserDialogs::current().question(
+    // Closing the question packs nothing, as Cancel does: the editor closing without
+    // anyone there to answer closes it so, and must not start the packer on its way out.
+    const QMessageBox::StandardButton saveFirst = UserDialogs::current().questionOrCancel(
         this, tr("Game Packer"),
         tr("The package is made from the project as it was last saved: changes made since are not in it.\n\n"
-           "Save the project before packing? (No packs the last save.)"));
+           "Save the project before packing? (No packs the last save; Cancel packs nothing.)"));
+    if (saveFirst != QMessageBox::Yes && saveFirst != QMessageBox::No)
+        return;
     // A save that failed has said why; the package would miss what it did not write.
     if (saveFirst == QMessageBox::Yes && !saveAndExportSettings()) {
         UserDialogs::current().warning(this, tr("Game Packer"),

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWebView>
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 
@@ -269,9 +270,17 @@ TEST_F(DatabasePages, DeleteTableAsksFirstNamingTheRowsThatGo)
         const QStringList named = namedRows(rows);
         m_Dialogs.m_Questions.clear();
         m_Dialogs.answerQuestion(c.answer);
+        // Each name is a few calls over the bridge: the page counts the names it looks up.
+        evaluate(*window, "EditorKit.namesLookedUp = 0; if (!EditorKit.uncountedNameOf) {"
+                          " EditorKit.uncountedNameOf = EditorKit.nameOf; EditorKit.nameOf = function (id) {"
+                          " ++EditorKit.namesLookedUp; return EditorKit.uncountedNameOf(id); }; }");
 
         click(*window, deleteTable);
         ASSERT_EQ(m_Dialogs.m_Questions.size(), 1) << "no question before the table went";
+        if (c.answer == QMessageBox::No) {
+            // The table's and the named rows', not every row's.
+            EXPECT_EQ(evaluate(*window, "EditorKit.namesLookedUp").toInt(), 1 + std::min<int>(rows.size(), 10));
+        }
         const QString question = m_Dialogs.m_Questions.front();
         EXPECT_TRUE(question.startsWith("Delete table: Delete the table \"Items\" and its ")) << question.toStdString();
         EXPECT_TRUE(question.contains("\n\n" + named.join('\n') + "\n\n")) << question.toStdString();

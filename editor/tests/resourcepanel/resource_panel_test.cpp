@@ -141,6 +141,38 @@ TEST_F(ResourcePanel, UserTabsFollowTheFixedOnesInRecordOrderAndNewOnesAreNumber
     EXPECT_EQ(captions().mid(0, 3), (QStringList{"Effect", "GameUIResource", "Default"}));
 }
 
+// A tab's new name is asked of the property check as every name field's is: an empty
+// or blank name is refused where the tab is, and the tab and its record keep their name.
+TEST_F(ResourcePanel, ARenamedTabTakesOnlyANameTheCheckTakes)
+{
+    const unsigned int mine = addGroup("Mine");
+    Q_EMIT MessageHandler::getInstance()->closeProject();
+    Q_EMIT MessageHandler::getInstance()->openProjectComplete();
+    ASSERT_EQ(captions().value(4), "Mine");
+    struct Case {
+        const char* typed;
+        const char* kept; // the tab's name after it
+        bool refused;
+    };
+    const Case cases[] = {
+        {"", "Mine", true},                        // emptied
+        {"   ", "Mine", true},                     // blanks only
+        {"\t ", "Mine", true},                     // a tab and a blank
+        {"Props", "Props", false},                 // a real name
+        {" ", "Props", true},                      // a blank after a rename
+        {" Spare Props ", " Spare Props ", false}, // a name with blanks around it, as typed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+        m_Dialogs.m_ToolTips.clear();
+        rename(4, c.typed);
+        EXPECT_EQ(tabs().tabText(4).toStdString(), c.kept);
+        EXPECT_EQ(object(mine)[RESOURCE_NODE_NAME].AsString(), c.kept);
+        EXPECT_EQ(m_Dialogs.m_ToolTips.join('\n').toStdString(), c.refused ? "A name cannot be empty." : "");
+        EXPECT_EQ(tabs().tabBar()->tabButton(4, QTabBar::RightSide), nullptr) << "the rename editor stays";
+    }
+}
+
 TEST_F(ResourcePanel, TheImportMenuOffersWhatTheCurrentTabTakes)
 {
     struct Row {

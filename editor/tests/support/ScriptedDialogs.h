@@ -15,7 +15,7 @@ namespace ns_zarn::test {
 
 // While it lives it stands in for Qt's dialogs. Every question is answered from the
 // queue of its kind, in order; an empty queue answers as a user who cancelled (file
-// choosers an empty text, questions No, text and colour inputs cancelled, menus no
+// choosers an empty text, questions No (Cancel where they have it), text and colour inputs cancelled, menus no
 // choice, dialogs rejected). Message boxes and questions are recorded as
 // "title: text" and answered with OK; tool tips and the entries of every menu run are
 // recorded too.
@@ -77,6 +77,12 @@ public:
     {
         m_Questions.append(title + ": " + text);
         return m_QuestionAnswers.isEmpty() ? QMessageBox::No : m_QuestionAnswers.dequeue();
+    }
+    // Answered from the queue of the questions.
+    QMessageBox::StandardButton questionOrCancel(QWidget*, const QString& title, const QString& text) override
+    {
+        m_Questions.append(title + ": " + text);
+        return m_QuestionAnswers.isEmpty() ? QMessageBox::Cancel : m_QuestionAnswers.dequeue();
     }
     QString getText(QWidget*, const QString& title, const QString& label, const QString&, bool* ok) override
     {

@@ -318,10 +318,10 @@
     <message>
         <source>The package is made from the project as it was last saved: changes made since are not in it.
 
-Save the project before packing? (No packs the last save.)</source>
+Save the project before packing? (No packs the last save; Cancel packs nothing.)</source>
         <translation>The package is made from the project as it was last saved: changes made since are not in it.
 
-Save the project before packing? (No packs the last save.)</translation>
+Save the project before packing? (No packs the last save; Cancel packs nothing.)</translation>
     </message>
     <message>
         <source>The game was not packed: the project could not be saved first.</source>

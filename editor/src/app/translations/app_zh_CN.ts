@@ -304,10 +304,10 @@
     <message>
         <source>The package is made from the project as it was last saved: changes made since are not in it.
 
-Save the project before packing? (No packs the last save.)</source>
+Save the project before packing? (No packs the last save; Cancel packs nothing.)</source>
         <translation>游戏包由工程最后一次保存的内容生成：此后的修改不在其中。
 
-打包前先保存工程吗？（选“否”则打包最后一次保存的内容。）</translation>
+打包前先保存工程吗？（选“否”则打包最后一次保存的内容；选“取消”则不打包。）</translation>
     </message>
     <message>
         <source>The game was not packed: the project could not be saved first.</source>

@@ -36,8 +36,13 @@ namespace ns_zarn {
 // only.
 class DataBaseEditor : public QWidget {
     Q_OBJECT
+    // The most rows the "Delete table" question names one by one; the others are
+    // counted. The page hands over no more names than this.
+    Q_PROPERTY(int __namedRows READ namedRows CONSTANT)
 
 public:
+    static constexpr int NAMED_ROWS = 10;
+
     explicit DataBaseEditor(QWidget* parent);
     ~DataBaseEditor() override;
 
@@ -52,6 +57,7 @@ public:
     ENUM_DATABASE_EDITOR_TYPE editorType() const { return m_EditorType; }
     // The ids the page gets at its next start.
     const DataBaseEditorPageIds& pageIds() const { return m_Ids; }
+    static int namedRows() { return NAMED_ROWS; }
 
 public Q_SLOTS:
     // The start-up sequence, run whenever the page's window object is cleared.
@@ -97,9 +103,10 @@ public Q_SLOTS:
     QVariant __setSetting(const QVariant& pObjId, const QVariant& settingValue);
     // The project is saved by the editor's own save operation.
     void __save();
-    // The bridge: questions. Whether the designer lets a table go with its rows (named
-    // in the question, the first ones and a count of the rest).
-    bool __askToDeleteTable(const QString& tableName, const QVariantList& rowNames);
+    // The bridge: questions. Whether the designer lets a table of rowCount rows go with
+    // them: the question names the first ones (at most NAMED_ROWS of the names given, the
+    // table's first rows) and counts the rest.
+    bool __askToDeleteTable(const QString& tableName, const QVariantList& firstRowNames, int rowCount);
     // The bridge: resources and characters.
     QVariantList __getAllCharacters();
     QVariantList __getAllCharacterComponent(const QVariant& nCharacterResourceID);

@@ -5,28 +5,24 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace ns_zarn {
 
-namespace {
-
-// The most rows a question names one by one; the others are counted.
-constexpr int NAMED_ROWS = 10;
-
-} // namespace
-
-bool DataBaseEditor::__askToDeleteTable(const QString& tableName, const QVariantList& rowNames)
+bool DataBaseEditor::__askToDeleteTable(const QString& tableName, const QVariantList& firstRowNames, int rowCount)
 {
     const QString table = boundedText(tableName);
-    const int rows = static_cast<int>(rowNames.size());
+    // Never fewer rows than were named.
+    const int rows = std::max(rowCount, static_cast<int>(firstRowNames.size()));
     QString text;
     if (rows == 0) {
         text = tr("Delete the table \"%1\"? It holds no rows.").arg(table);
     } else {
         QStringList named;
-        for (int i = 0; i < rows && i < NAMED_ROWS; ++i)
-            named << boundedText(rowNames.at(i).toString());
-        if (rows > NAMED_ROWS)
-            named << tr("and %1 more").arg(rows - NAMED_ROWS);
+        for (int i = 0; i < firstRowNames.size() && i < NAMED_ROWS; ++i)
+            named << boundedText(firstRowNames.at(i).toString());
+        if (rows > named.size())
+            named << tr("and %1 more").arg(rows - named.size());
         text = (rows == 1 ? tr("Delete the table \"%1\" and its row?").arg(table)
                           : tr("Delete the table \"%1\" and its %2 rows?").arg(table).arg(rows)) +
                QStringLiteral("\n\n") + named.join(QLatin1Char('\n'));

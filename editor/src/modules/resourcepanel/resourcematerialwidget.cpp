@@ -27,6 +27,7 @@
 #include "ui_resourcematerialwidget.h"
 #include "utilsmodule/editorengine.h"
 #include "utilsmodule/importreport.h"
+#include "utilsmodule/propertyvaluecheck.h"
 #include "utilsmodule/userdialogs.h"
 
 #include <QDir>
@@ -309,7 +310,13 @@ void ResourceMaterialWidget::onSetTabTextComplete()
         m_pTabNameEdit->setParent(nullptr);
     };
     const QString text = m_pTabNameEdit->text();
-    if (text.isEmpty()) {
+    // A name the property check refuses (empty, or blanks only) is said where the tab
+    // is, and the tab keeps its name.
+    const QString refusal = PropertyValueCheck::refusal(RESOURCE_NODE_NAME, text);
+    if (!refusal.isEmpty()) {
+        UserDialogs::current().showToolTip(bar->mapToGlobal(bar->tabRect(m_nRenamingTabIndex).bottomLeft()), refusal,
+                                           bar);
+        m_pTabNameEdit->clear();
         m_pTabNameEdit->hide();
         takeEditorBack();
         return;

@@ -45,6 +45,16 @@ public:
     {
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     }
+    QMessageBox::StandardButton questionOrCancel(QWidget* parent, const QString& title, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                        parent);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.exec();
+        const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
+        return answer == QMessageBox::NoButton ? QMessageBox::Cancel : answer;
+    }
     QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok) override
     {
         return QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, ok);
@@ -79,6 +89,11 @@ QString UserDialogs::getExistingDirectory(QWidget*, const QString&, const QStrin
 QMessageBox::StandardButton UserDialogs::question(QWidget*, const QString&, const QString&)
 {
     return QMessageBox::No;
+}
+
+QMessageBox::StandardButton UserDialogs::questionOrCancel(QWidget*, const QString&, const QString&)
+{
+    return QMessageBox::Cancel;
 }
 
 QString UserDialogs::getText(QWidget*, const QString&, const QString&, const QString&, bool* ok)

@@ -36,6 +36,9 @@ public:
     virtual QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text) = 0;
     // Yes or No; No when the user closed the box.
     virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text);
+    // Yes, No or Cancel, which is the box's escape button: Cancel when the user closed the
+    // box. For a question whose No still does something.
+    virtual QMessageBox::StandardButton questionOrCancel(QWidget* parent, const QString& title, const QString& text);
     // A line of text; *ok false (and an empty text) when the user cancelled.
     virtual QString getText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok);
     // An invalid colour when the user cancelled.
