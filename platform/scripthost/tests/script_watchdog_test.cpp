@@ -447,7 +447,9 @@ TEST_F(HeldRunTest, AParsePastItsStopIsNeverHeld)
     v8::HandleScope scope(m_Host->GetIsolate());
     v8::Local<v8::Value> parsed;
     std::string error;
-    // Longer than the time limit and the grace together.
+    // A limit any parse passes, whatever the machine's speed; the list's parse takes
+    // longer than the limit and the grace together.
+    m_Host->SetTimeLimit(std::chrono::milliseconds(1));
     EXPECT_FALSE(m_Host->ParseJson(JsonList("[]", size_t{4} << 20), "a long list", parsed, error));
     EXPECT_EQ(Held(), std::vector<std::string>{});
 }
