@@ -74,8 +74,9 @@ TEST_F(Objects, IdsFindTheirObjectsThroughRemovalsAmongThousands)
         ids.push_back(m_Root.AddLight(0, 0, 0, VISIABLE_MASK_ALL, 0, Color::WHITE, Color::WHITE));
     const auto removed = [](uint32_t id) { return (id >= 1000 && id < 2060) || id % 7 == 0; };
     for (uint32_t id : ids) {
-        if (removed(id))
+        if (removed(id)) {
             ASSERT_TRUE(m_Root.RemoveObject(id)) << id;
+        }
     }
     for (int i = 0; i < 10; ++i)
         ids.push_back(m_Root.AddEntityByGroup(SampleResourceRoot::BOX_GROUP, VISIABLE_MASK_SCENE_ENTITY, 0));

@@ -8,6 +8,8 @@
 
 #include <OGRE/OgreParticleSystem.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace ns_zarn::test {
@@ -102,16 +104,22 @@ TEST_F(ParticlePools, CrowdedTemplatesPlayThirtySecondsAtTheRenderersBound)
         ParticleSystem* system = Add(file);
         ASSERT_NE(system, nullptr);
         EXPECT_EQ(system->GetParticleSystemParameter("quota"), RENDERER_BOUND);
-        if (std::string(crowded.quota) != RENDERER_BOUND)
+        if (std::string(crowded.quota) != RENDERER_BOUND) {
             EXPECT_TRUE(log.Contains(std::string("Particle attribute quota = \"") + crowded.quota +
                                      "\" of the particle template " + std::to_string(file) + " (") &&
                         log.Contains(std::string("is taken as ") + RENDERER_BOUND))
                 << log.Text();
+        }
+        // The fullest the pool was: full from the first second, as no particle ends
+        // before five; later a drawn frame also ages the particles by its own time,
+        // which can end a batch emitted at one moment, so the count then varies.
+        size_t fullest = 0;
         for (int second = 0; second < 30; ++second) {
             system->GetOgreSystem()->fastForward(1.0f, 0.5f);
+            fullest = std::max<size_t>(fullest, system->GetOgreSystem()->getNumParticles());
             ASSERT_TRUE(m_Root.RenderOneFrame(m_Preview));
         }
-        EXPECT_GE(system->GetOgreSystem()->getNumParticles(), 65535u) << "the pool is full";
+        EXPECT_GE(fullest, 65535u) << "the pool is full";
         EXPECT_GT(LitPixels(m_Root.GetFrameImage(m_Preview)), 100) << "the particles are drawn";
         m_Root.RemoveObject(system->GetId());
     }
