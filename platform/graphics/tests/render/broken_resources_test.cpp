@@ -385,8 +385,9 @@ TEST_F(BrokenResources, FilesOgreAbortsOnAreRefusedWithTheirPathAndTheReason)
             m_Resources->Manager().CreateResourceByCopyFile(spoilt, test.typeName, test.what, false);
         ASSERT_NE(resource, m_Resources->Manager().InvalidResourceId());
         const std::string file = m_Resources->Manager().GetResource(resource)->GetFileRelativePath();
-        if (test.typeName == std::string(RESOURCE_TYPE_MESH))
+        if (test.typeName == std::string(RESOURCE_TYPE_MESH)) {
             EXPECT_EQ(m_Root.AddEntity(resource, false, false, VISIABLE_MASK_SCENE_ENTITY, true), GRAPHICS_NONE_ID);
+        }
         EXPECT_FALSE(m_Root.LoadResource(resource));
         EXPECT_NE(
             log.Text().find("resource " + std::to_string(resource) + " (" + file + ") is refused: " + test.reason),

@@ -5,7 +5,9 @@
 #include "GraphicsLightObject.h"
 #include "SceneFixture.h"
 
+#include <OGRE/OgreCompositor.h>
 #include <OGRE/OgreCompositorChain.h>
+#include <OGRE/OgreCompositorInstance.h>
 #include <OGRE/OgreCompositorManager.h>
 #include <OGRE/OgreHighLevelGpuProgramManager.h>
 #include <OGRE/OgreMaterialManager.h>
@@ -20,6 +22,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ns_zarn::test {
 namespace {
@@ -175,6 +178,19 @@ size_t ResourcesOf(Ogre::ResourceManager& manager)
     return count;
 }
 
+// Calls take with the compositor chain of each viewport that has one.
+void ForEachChain(const std::function<void(Ogre::CompositorChain&)>& take)
+{
+    Ogre::CompositorManager& chains = Ogre::CompositorManager::getSingleton();
+    for (auto targets = Ogre::Root::getSingleton().getRenderSystem()->getRenderTargetIterator();
+         targets.hasMoreElements(); targets.moveNext()) {
+        Ogre::RenderTarget* target = targets.peekNextValue();
+        for (unsigned short index = 0; index < target->getNumViewports(); ++index)
+            if (chains.hasCompositorChain(target->getViewport(index)))
+                take(*chains.getCompositorChain(target->getViewport(index)));
+    }
+}
+
 HeldByOgre HeldNow()
 {
     HeldByOgre held;
@@ -183,16 +199,10 @@ HeldByOgre HeldNow()
     held.materials = ResourcesOf(Ogre::MaterialManager::getSingleton());
     held.compositors = ResourcesOf(Ogre::CompositorManager::getSingleton());
     held.programs = ResourcesOf(Ogre::HighLevelGpuProgramManager::getSingleton());
-    Ogre::CompositorManager& chains = Ogre::CompositorManager::getSingleton();
     for (auto targets = Ogre::Root::getSingleton().getRenderSystem()->getRenderTargetIterator();
-         targets.hasMoreElements(); targets.moveNext()) {
+         targets.hasMoreElements(); targets.moveNext())
         ++held.renderTargets;
-        Ogre::RenderTarget* target = targets.peekNextValue();
-        for (unsigned short index = 0; index < target->getNumViewports(); ++index)
-            if (chains.hasCompositorChain(target->getViewport(index)))
-                held.instances +=
-                    chains.getCompositorChain(target->getViewport(index))->getCompositorInstances().size();
-    }
+    ForEachChain([&held](Ogre::CompositorChain& chain) { held.instances += chain.getCompositorInstances().size(); });
     held.gl = HeldByGlNow();
     return held;
 }
@@ -263,6 +273,32 @@ TEST_F(LookScene, SwitchingScreenEffectsOftenMakesTheirTexturesOnceAndATakenDown
         takeDownChain();
         EXPECT_EQ(HeldNow(), plain);
     }
+}
+
+// The screen effects' compositors in the windows' chains, in the order they run.
+std::vector<std::string> ChainedEffects()
+{
+    std::vector<std::string> names;
+    ForEachChain([&names](Ogre::CompositorChain& chain) {
+        for (Ogre::CompositorInstance* instance : chain.getCompositorInstances())
+            names.push_back(instance->getCompositor()->getName());
+    });
+    return names;
+}
+
+// Effects switched on in any order run in one order: the scene's own first, the
+// picture's tone last, so that black and white greys what bloom made.
+TEST_F(LookScene, EffectsSwitchedOnInAnyOrderRunInOneOrder)
+{
+    m_Root.ToggleSceneBlackWhite(true);
+    Frame(m_Editor);
+    m_Root.GetCompositorManager()->SetCompositorEffect("BLOOM", true);
+    Frame(m_Editor);
+    m_Root.GetCompositorManager()->SetCompositorEffect("SSAO", true);
+    Frame(m_Editor);
+
+    EXPECT_EQ(ChainedEffects(),
+              (std::vector<std::string>{"zarn/look/SSAO", "zarn/look/Bloom", "zarn/look/BlackWhite"}));
 }
 
 TEST_F(LookScene, BlackAndWhiteLeavesOnlyGreyAndKeepsItsSwitch)
