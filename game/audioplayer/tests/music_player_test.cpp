@@ -343,7 +343,8 @@ TEST_F(GameMusicTest, APieceSwappedForALinkOnceOpenedIsStillTheFileJudged)
 // decodes, each try with lines of ALSA's own on standard error (here an ALSA device
 // that no machine has, one line a try): a looping piece, dozens of lines a second. The
 // player learns of it from one block of silence, says once that there is none, and
-// leaves the music silent: no piece is played, and standard error stays short.
+// leaves the music silent: no piece is played, and once the silence has had its say
+// nothing more is written.
 TEST(MusicPlayerWithoutSoundOutput, SaysSoOnceAndLeavesTheMusicSilent)
 {
     test::LogCapture log("VeltaneAudioPlayer");
@@ -363,6 +364,9 @@ TEST(MusicPlayerWithoutSoundOutput, SaysSoOnceAndLeavesTheMusicSilent)
     const std::string noOutput = "libVLC finds no sound output: the music stays silent.";
     const bool said = test::WaitUntil([&] { return log.Contains(noOutput); });
     const bool stopped = said && test::WaitUntil([&] { return player.GetCurrentMusicLength() == 0; });
+    // What the silence made libVLC write (a try for each of its few blocks) is left out.
+    testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
     const unsigned opened = player.GetOpenCount();
     player.Open(next);
     player.Play(0, true);
@@ -375,7 +379,7 @@ TEST(MusicPlayerWithoutSoundOutput, SaysSoOnceAndLeavesTheMusicSilent)
     EXPECT_TRUE(said);
     EXPECT_TRUE(stopped);
     EXPECT_EQ(test::CountOf(log.Text(), noOutput), 1u) << log.Text();
-    EXPECT_LT(test::CountOf(written, "\n"), 5u) << written;
+    EXPECT_EQ(written, "");
 }
 
 TEST(MusicPlayerWithoutLibVlc, EveryCallDoesNothing)
