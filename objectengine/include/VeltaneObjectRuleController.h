@@ -67,6 +67,13 @@ public:
         VeltaneObjectRuleController* m_Controller;
     };
 
+    // A reference one object holds through one of its properties.
+    struct Reference {
+        unsigned int holder;
+        ENUM_OBJECT_PROPERTY prop;
+        bool operator==(const Reference& other) const { return holder == other.holder && prop == other.prop; }
+    };
+
     VeltaneObjectRuleController() = default;
     VeltaneObjectRuleController(const VeltaneObjectRuleController&) = delete;
     VeltaneObjectRuleController& operator=(const VeltaneObjectRuleController&) = delete;
@@ -83,6 +90,12 @@ public:
     // fills proven documents.
     unsigned int FindOwnerAmong(unsigned int ownerId, ENUM_OBJECT_PROPERTY prop, const unsigned int* ids,
                                 unsigned int count) const;
+
+    // The references that destroying the object would clear: those that objects
+    // outside it and what it owns (at any depth) hold to it or to one it owns, through
+    // any Object or AnyObject property. One per holder and property, ordered by holder
+    // and then property; none for an id that names no object.
+    std::vector<Reference> FindReferencesTo(unsigned int id) const;
 
     void DeletePropertyComplete(IObject* object, ENUM_OBJECT_PROPERTY prop,
                                 const VeltaneObjectProperty* property) override;

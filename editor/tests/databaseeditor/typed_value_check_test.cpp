@@ -36,8 +36,9 @@ protected:
     DataBaseEditorInterface m_Bridge;
 };
 
-// What a whole property takes, by its type: QVariant's kinds of numbers, texts that read
-// as numbers, and the values that are no number at all (taken as 0, as always).
+// What a whole property takes, by its type: QVariant's kinds of numbers, texts read whole
+// as numbers (a text that reads as none is refused), and the values that are neither
+// (taken as 0, as always).
 TEST_F(TypedValueCheck, AWholeValueFitsItsPropertysType)
 {
     const struct {
@@ -56,7 +57,12 @@ TEST_F(TypedValueCheck, AWholeValueFitsItsPropertysType)
         {HEALTH, QStringLiteral("-12"), true},
         {HEALTH, QStringLiteral("4294967296"), false},
         {HEALTH, QStringLiteral("12.5"), false},
-        {HEALTH, QStringLiteral("many"), true},
+        {HEALTH, QStringLiteral("1e3"), true},
+        {HEALTH, QStringLiteral(" +12 "), true},
+        {HEALTH, QStringLiteral("0x10"), false},
+        {HEALTH, QStringLiteral("12 apples"), false},
+        {HEALTH, QString(), false},
+        {HEALTH, QStringLiteral("many"), false},
         {HEALTH, QVariant(), true},
         {HEALTH, true, true},
         {LEVEL, 4294967295u, true},
@@ -72,7 +78,12 @@ TEST_F(TypedValueCheck, AWholeValueFitsItsPropertysType)
         {SPEED, NOT_A_NUMBER, false},
         {SPEED, QStringLiteral("1e39"), false},
         {SPEED, QStringLiteral("inf"), false},
-        {SPEED, QStringLiteral("fast"), true},
+        {SPEED, QStringLiteral("1e400"), false},
+        {SPEED, QStringLiteral("1e-400"), true},
+        {SPEED, QStringLiteral(".5"), true},
+        {SPEED, QStringLiteral("1."), true},
+        {SPEED, QStringLiteral("1,5"), false},
+        {SPEED, QStringLiteral("fast"), false},
         {SPEED, 5, true},
         {NAME, QString(), true},
         {NAME, qlonglong(4294967296LL), false},
@@ -109,8 +120,10 @@ TEST_F(TypedValueCheck, AWholeValueFitsItsPropertysType)
         EXPECT_EQ(refusal.isEmpty(), c.fits)
             << c.property << " " << c.value.toString().toStdString() << " " << refusal.toStdString();
     }
-    EXPECT_EQ(Check::refusal(HEALTH, 1e20), "100000000000000000000 is no whole number from -2147483648 to 2147483647.");
-    EXPECT_EQ(Check::refusal(SPEED, 1e39), "1e+39 is past what a real number holds (from -3.4e38 to 3.4e38).");
+    EXPECT_EQ(Check::refusal(HEALTH, 1e20),
+              "100000000000000000000 is no Int (a whole number from -2147483648 to 2147483647).");
+    EXPECT_EQ(Check::refusal(SPEED, 1e39), "1e+39 is no Real (a number from -3.4e38 to 3.4e38).");
+    EXPECT_EQ(Check::refusal(LEVEL, QStringLiteral("-1")), "\"-1\" is no Uint (a whole number from 0 to 4294967295).");
     EXPECT_EQ(Check::refusal(design::ENTITY_NAME, QString()), "A name cannot be empty.");
 }
 
@@ -200,8 +213,7 @@ TEST_F(TypedValueCheck, TheBridgesWritesRefuseWhatTheCheckRefuses)
         const QVariant refused = w.write(m_Bridge, w.past);
         EXPECT_EQ(values(ARIA), before) << "nothing written";
         EXPECT_EQ(refused.userType(), QMetaType::QString);
-        EXPECT_TRUE(refused.toString().contains("is no whole number") || refused.toString().contains("is past"))
-            << refused.toString().toStdString();
+        EXPECT_TRUE(refused.toString().contains(" is no ")) << refused.toString().toStdString();
         EXPECT_TRUE(w.write(m_Bridge, w.fitting).isNull());
         EXPECT_NE(values(ARIA), before) << "written";
     }

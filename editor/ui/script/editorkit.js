@@ -17,10 +17,12 @@ var EditorKit = (function () {
         return (table && table[text]) || text;
     };
 
-    // A number as a designer reads it: reals rounded to six significant digits.
+    // A number as a designer reads it: whole numbers as far as a Uint goes in full,
+    // others (a real such as a float's -3.4e38) rounded to six significant digits.
     kit.formatNumber = function (value) {
         if (typeof value !== 'number' || !isFinite(value)) return '';
-        return String(Math.round(value) === value ? value : parseFloat(value.toPrecision(6)));
+        var whole = Math.round(value) === value && Math.abs(value) <= NONE;
+        return String(whole ? value : parseFloat(value.toPrecision(6)));
     };
 
     // ---- The bridge ---------------------------------------------------------------
@@ -60,6 +62,24 @@ var EditorKit = (function () {
     kit.nameOf = function (id) {
         if (!kit.has(id)) return kit.tr('(none)');
         return kit.givenName(id) || '#' + id;
+    };
+    // The references that deleting the object from the owner's list property takes
+    // from the objects that stay, as a question names them: the first ones ("holder –
+    // property", as many as the question names) and how many there are.
+    kit.referencesLost = function (id, ownerId, property) {
+        var found = pDataEditor.__referencesLost(id, ownerId, property) || [];
+        return {
+            names: found.slice(0, pDataEditor.__namedRows).map(function (reference) {
+                return kit.nameOf(reference[0]) + ' \u2013 ' + kit.tr(kit.property(reference[1]).text);
+            }),
+            count: found.length
+        };
+    };
+    // Whether the designer lets the owned object go from the owner's list property,
+    // shown under the label: no undo brings it back.
+    kit.askToDeleteElement = function (id, ownerId, property, label) {
+        var lost = kit.referencesLost(id, ownerId, property);
+        return pDataEditor.__askToDeleteElement(kit.nameOf(id), label, kit.nameOf(ownerId), lost.names, lost.count);
     };
     // A new object of the class with its defaults and the given values, in the
     // world-editor party; its id, null when the class is unknown.
@@ -343,23 +363,24 @@ var EditorKit = (function () {
         }
     };
 
-    // The number typed, null when the text holds none. Whether it fits the property is
-    // the bridge's to say.
-    function numberFrom(text, type) {
-        var number = type === 17 ? parseFloat(text) : parseInt(text, 10);
-        return isNaN(number) ? null : number;
+    // The text of a value as a field shows it: a number as a designer reads it, nothing
+    // for none.
+    function fieldText(type, value) {
+        if (kit.isNothing(value)) return '';
+        return type === 13 || type === 15 || type === 17 ? kit.formatNumber(value) : String(value);
     }
 
     // An input that commits on Enter and when it loses the focus with a new text, also
-    // when its window does (the save in the main window takes what it shows).
-    function committingInput(type, text, commit) {
-        var input = kit.el('input', { type: type, value: text });
-        var committed = text;
+    // when its window does (the save in the main window takes what it shows). Whether
+    // the bridge takes the text or refuses it, the input then shows the stored value,
+    // read back with shownText.
+    function committingInput(shownText, commit) {
+        var input = kit.el('input', { type: 'text', value: shownText() });
+        var shown = input.value;
         function apply() {
-            if (input.value === committed) return;
-            var accepted = commit(input.value);
-            if (accepted === false) input.value = committed;
-            else committed = input.value;
+            if (input.value === shown) return;
+            commit(input.value);
+            shown = input.value = shownText();
         }
         input.addEventListener('change', apply);
         input.addEventListener('blur', apply);
@@ -367,54 +388,48 @@ var EditorKit = (function () {
         return input;
     }
 
-    // A field for one value of a single type; commit receives the page value to write
-    // and answers false when it is refused, and the field shows its text again.
-    function valueField(type, value, chooser, ownerId, commit) {
+    // A field for one value of a single type, showing what read gives (the stored
+    // value). commit receives the page value to write: a number field's text as typed,
+    // for the bridge to read whole and to refuse when it is no number of the type.
+    function valueField(type, read, chooser, ownerId, commit) {
         if (chooser) {
-            return chooserField(chooser, ownerId, value, type === 15 || type === 23 || type === 11, function (text) {
+            return chooserField(chooser, ownerId, read(), type === 15 || type === 23 || type === 11, function (text) {
                 if (type === 19) commit(text);
                 else commit(text === '' ? (type === 15 ? NONE : null) : Number(text));
             });
         }
         switch (type) {
-        case 13: case 15: case 17:
-            return committingInput('text', kit.formatNumber(value), function (text) {
-                var number = numberFrom(text, type);
-                if (number === null) return false;
-                return commit(number);
-            });
-        case 19:
-            return committingInput('text', kit.isNothing(value) ? '' : String(value), function (text) { return commit(text); });
+        case 13: case 15: case 17: case 19:
+            return committingInput(function () { return fieldText(type, read()); }, commit);
         case 21:
-            var box = kit.el('input', { type: 'checkbox', checked: value === true });
+            var box = kit.el('input', { type: 'checkbox', checked: read() === true });
             box.addEventListener('change', function () { commit(box.checked); });
             return box;
         case 25: case 27: case 29:
             var width = VECTOR_WIDTH[type];
-            var components = value instanceof Array ? value.slice() : [];
-            var inputs = [];
+            // The stored vector, with a typed text in place of one component.
+            var vector = function () {
+                var value = read();
+                var components = [];
+                for (var i = 0; i < width; ++i) components.push(value instanceof Array && i < value.length ? value[i] : 0);
+                return components;
+            };
             var parts = [];
             for (var i = 0; i < width; ++i) {
                 (function (axis) {
-                    var input = committingInput('text', kit.formatNumber(components[axis] || 0), function (text) {
-                        var number = parseFloat(text);
-                        if (isNaN(number)) return false;
-                        var vector = inputs.map(function (field) { return parseFloat(field.value) || 0; });
-                        vector[axis] = number;
-                        return commit(vector);
+                    var input = committingInput(function () { return kit.formatNumber(vector()[axis]); }, function (text) {
+                        var typed = vector();
+                        typed[axis] = text;
+                        commit(typed);
                     });
                     input.className = 'component';
-                    inputs.push(input);
                     parts.push(kit.el('label', { class: 'axis', text: AXES[axis] }), input);
                 })(i);
             }
             return kit.el('span', { class: 'vector' }, parts);
         case 11: case 23:
-            return committingInput('text', kit.isNothing(value) ? '' : String(value), function (text) {
-                if (text === '') return commit(null);
-                var id = numberFrom(text, 15);
-                if (id === null) return false;
-                return commit(id);
+            return committingInput(function () { return fieldText(type, read()); }, function (text) {
+                commit(text.trim() === '' ? null : text);
             });
         default:
             return kit.el('span', { class: 'unsupported', text: kit.tr('(not editable here)') });
@@ -489,15 +504,17 @@ var EditorKit = (function () {
         }
         var chooser = kit.chooserFor(objectId, property);
         if (!chooser && (info.type === 23 || info.type === 11)) chooser = kit.linkChoices(property);
-        return valueField(info.type, value, chooser, objectId, function (newValue) {
-            if (!kit.set(objectId, property, newValue)) return false;
-            kit.changed(objectId, property);
+        return valueField(info.type, function () {
+            return info.type === 19 ? kit.getText(objectId, property) : kit.get(objectId, property);
+        }, chooser, objectId, function (newValue) {
+            if (kit.set(objectId, property, newValue)) kit.changed(objectId, property);
         });
     }
 
-    // The editor of one array property: its elements with erase and insert, and
-    // append and pop below them.
-    function arrayRow(objectId, property, info, options) {
+    // The editor of one array property, shown under the label: its elements with erase
+    // and insert, and append and pop below them. An owned element goes only when the
+    // designer says so.
+    function arrayRow(objectId, property, info, options, label) {
         var elementType = info.type - 1;
         var owned = (elementType === 23 || elementType === 11) && isOwned(property);
         var size = pDataEditor.__getSize(objectId, property) || 0;
@@ -524,15 +541,17 @@ var EditorKit = (function () {
                         redraw();
                     }, 'small', kit.tr('Insert before')),
                     kit.button('\u2715', function () {
+                        if (owned && !kit.askToDeleteElement(value, objectId, property, label)) return;
                         pDataEditor.__erase(objectId, property, i);
                         if (owned) pDataEditor.__destroyObject(value);
                         kit.changed(objectId, property);
                         redraw();
                     }, 'small danger', kit.tr('Erase'))];
-                var field = owned ? ownedObjectView(value, options, buttons) : valueField(elementType, value, chooser, objectId, function (changed) {
-                    if (!kit.accepted(objectId, info.text, pDataEditor.__setArrayProperty({ p1: objectId, p2: property, p3: i, p4: changed })))
-                        return false;
-                    kit.changed(objectId, property);
+                var field = owned ? ownedObjectView(value, options, buttons) : valueField(elementType, function () {
+                    return elementValue(i);
+                }, chooser, objectId, function (changed) {
+                    if (kit.accepted(objectId, info.text, pDataEditor.__setArrayProperty({ p1: objectId, p2: property, p3: i, p4: changed })))
+                        kit.changed(objectId, property);
                 });
                 rows.push(kit.el('li', { class: 'element' },
                     [kit.el('span', { class: 'index', text: String(i) }), field].concat(owned ? [] : buttons)));
@@ -546,6 +565,7 @@ var EditorKit = (function () {
             }, 'small'),
             kit.button(kit.tr('Pop'), function () {
                 var last = size > 0 ? elementValue(size - 1) : null;
+                if (owned && kit.has(last) && !kit.askToDeleteElement(last, objectId, property, label)) return;
                 pDataEditor.__popback(objectId, property);
                 if (owned && kit.has(last)) pDataEditor.__destroyObject(last);
                 kit.changed(objectId, property);
@@ -586,12 +606,9 @@ var EditorKit = (function () {
         var labels = options.labels || {};
         var nested = { hidden: hidden, readOnly: readOnly, openOwned: options.openOwned,
             refresh: function () { kit.objectEditor(container, objectId, options); } };
-        var setting = pDataEditor.__getSetting(objectId);
-        var settingField = committingInput('text', kit.isNothing(setting) ? '' : String(setting), function (text) {
-            var number = numberFrom(text, 15);
-            if (number === null) return false;
-            if (!kit.accepted(objectId, 'Setting', pDataEditor.__setSetting(objectId, number))) return false;
-            kit.status(kit.tr('Changed') + ': ' + kit.nameOf(objectId) + ' \u2013 ' + kit.tr('Setting'));
+        var settingField = committingInput(function () { return fieldText(15, pDataEditor.__getSetting(objectId)); }, function (text) {
+            if (kit.accepted(objectId, 'Setting', pDataEditor.__setSetting(objectId, text)))
+                kit.status(kit.tr('Changed') + ': ' + kit.nameOf(objectId) + ' \u2013 ' + kit.tr('Setting'));
         });
         settingField.className = 'setting';
         container.appendChild(kit.el('div', { class: 'object-heading' }, [
@@ -603,17 +620,18 @@ var EditorKit = (function () {
         properties.forEach(function (property) {
             if (hidden.indexOf(property) >= 0) return;
             var propertyInfo = kit.property(property);
+            var label = kit.tr(labels[property] || propertyInfo.text);
             var field;
             if (readOnly.indexOf(property) >= 0) {
                 var text = shownAs[property] ? shownAs[property](kit.get(objectId, property))
                     : readOnlyText(objectId, property, propertyInfo.type);
                 field = kit.el('span', { class: 'read-only', text: text });
             } else {
-                field = kit.isArrayType(propertyInfo.type) ? arrayRow(objectId, property, propertyInfo, nested)
+                field = kit.isArrayType(propertyInfo.type) ? arrayRow(objectId, property, propertyInfo, nested, label)
                     : singleRow(objectId, property, propertyInfo, nested);
             }
             table.appendChild(kit.el('tr', { 'data-property': property }, [
-                kit.el('th', { text: kit.tr(labels[property] || propertyInfo.text), title: String(property) }),
+                kit.el('th', { text: label, title: String(property) }),
                 kit.el('td', {}, [field])]));
         });
         container.appendChild(table);

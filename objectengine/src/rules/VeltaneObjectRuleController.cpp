@@ -50,6 +50,49 @@ unsigned int VeltaneObjectRuleController::FindOwnerAmong(unsigned int ownerId, E
     return NULL_OBJECT_ID;
 }
 
+std::vector<VeltaneObjectRuleController::Reference> VeltaneObjectRuleController::FindReferencesTo(unsigned int id) const
+{
+    std::vector<Reference> references;
+    if (!m_Collections || !m_Objects || !m_Objects->IsObjectExisted(id))
+        return references;
+    // What goes with the object, walked down a list however deep ownership goes.
+    std::vector<unsigned int> going{id};
+    std::unordered_set<unsigned int> goes{id};
+    std::vector<ENUM_OBJECT_PROPERTY> properties;
+    for (size_t i = 0; i < going.size(); ++i) {
+        IObject* object = m_Objects->GetIObject(going[i]);
+        object->GetAllProperties(properties);
+        for (ENUM_OBJECT_PROPERTY prop : properties) {
+            if (!IsOwning(prop))
+                continue;
+            const VeltaneObjectProperty& value = (*object)[prop];
+            const unsigned int count = value.IsArray() ? value.Size() : 1;
+            for (unsigned int at = 0; at < count; ++at) {
+                const unsigned int owned = (value.IsArray() ? value[at] : value).AsUint32();
+                if (m_Objects->IsObjectExisted(owned) && goes.insert(owned).second)
+                    going.push_back(owned);
+            }
+        }
+    }
+    std::vector<unsigned int> holders;
+    for (unsigned int propertyId : m_Collections->GetObjectPropertyCollectionIds()) {
+        const ObjectPropertyCollection* collection = m_Collections->GetPropertyCollection(propertyId);
+        if (!collection)
+            continue;
+        holders.clear();
+        for (unsigned int gone : going)
+            collection->Search(gone, holders);
+        for (unsigned int holder : holders)
+            if (goes.count(holder) == 0)
+                references.push_back({holder, static_cast<ENUM_OBJECT_PROPERTY>(propertyId)});
+    }
+    std::sort(references.begin(), references.end(), [](const Reference& a, const Reference& b) {
+        return a.holder != b.holder ? a.holder < b.holder : a.prop < b.prop;
+    });
+    references.erase(std::unique(references.begin(), references.end()), references.end());
+    return references;
+}
+
 void VeltaneObjectRuleController::Destroy(unsigned int id)
 {
     if (id != NULL_OBJECT_ID && m_Objects && m_Objects->IsObjectExisted(id))

@@ -78,6 +78,30 @@ TEST_F(RuleControllerTest, DestroyingAnOwnerDestroysWhatItOwnsAndClearsReference
 #endif
 }
 
+// What a question before a deletion names: the references that the destruction clears,
+// and only those. Brutus aims at the map the hero owns, and the hero at itself; only
+// objects that stay lose a reference.
+TEST_F(RuleControllerTest, TheReferencesFoundToAnObjectAreThoseItsDestructionClears)
+{
+    using Reference = VeltaneObjectRuleController::Reference;
+    Object(BRUTUS).SetProperty(Prop(P_TARGET), MAP);
+    Object(HERO).SetProperty(Prop(P_TARGET), HERO);
+    const VeltaneObjectRuleController& rules = *m_Engine.GetRuleController();
+    const std::vector<Reference> found = rules.FindReferencesTo(HERO);
+    EXPECT_EQ(found, (std::vector<Reference>{
+                         {BRUTUS, Prop(P_TARGET)}, {SCENE, Prop(P_ANYTHINGS)}, {SPAWN, Prop(P_ANYTHING)}}));
+
+    const EngineState before = State();
+    m_Engine.DestoryIObject(HERO);
+    const EngineState after = State();
+    std::vector<unsigned int> changed;
+    for (const auto& [id, text] : after)
+        if (before.at(id) != text)
+            changed.push_back(id);
+    EXPECT_EQ(changed, (std::vector<unsigned int>{BRUTUS, SCENE, SPAWN}));
+    EXPECT_TRUE(rules.FindReferencesTo(HERO).empty()) << "no object, no references";
+}
+
 TEST_F(RuleControllerTest, ReplacingErasingOrClearingAnOwningReferenceDestroysTheOldObject)
 {
     IObject& hero = Object(HERO);

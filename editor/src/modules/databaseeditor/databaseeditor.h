@@ -36,8 +36,8 @@ namespace ns_zarn {
 // only.
 class DataBaseEditor : public QWidget {
     Q_OBJECT
-    // The most rows the "Delete table" question names one by one; the others are
-    // counted. The page hands over no more names than this.
+    // The most rows, and references, a question before a deletion names one by one;
+    // the others are counted. The page hands over no more names than this.
     Q_PROPERTY(int __namedRows READ namedRows CONSTANT)
 
 public:
@@ -103,10 +103,26 @@ public Q_SLOTS:
     QVariant __setSetting(const QVariant& pObjId, const QVariant& settingValue);
     // The project is saved by the editor's own save operation.
     void __save();
-    // The bridge: questions. Whether the designer lets a table of rowCount rows go with
-    // them: the question names the first ones (at most NAMED_ROWS of the names given, the
-    // table's first rows) and counts the rest.
-    bool __askToDeleteTable(const QString& tableName, const QVariantList& firstRowNames, int rowCount);
+    // The references that deleting the object from the owner's list property takes
+    // from other objects (DataBaseEditorInterface::referencesLost): [holder, property]
+    // each.
+    QVariantList __referencesLost(const QVariant& objectId, const QVariant& ownerId, const QVariant& propertyId);
+    // The bridge: questions before a deletion no undo brings back. Each names what goes,
+    // and the objects that lose a reference to it: at most NAMED_ROWS of the names given
+    // ("holder – property"), the rest counted.
+    //
+    // Whether the designer lets a table of rowCount rows go with them: the question
+    // names the first ones (at most NAMED_ROWS of the names given, the table's first
+    // rows) and counts the rest.
+    bool __askToDeleteTable(const QString& tableName, const QVariantList& firstRowNames, int rowCount,
+                            const QVariantList& firstReferenceNames, int referenceCount);
+    // Whether the designer lets a row of a table go.
+    bool __askToDeleteRow(const QString& rowName, const QString& tableName, const QVariantList& firstReferenceNames,
+                          int referenceCount);
+    // Whether the designer lets an owned object go from its owner's list (shown under
+    // the list's name), with what it owns.
+    bool __askToDeleteElement(const QString& elementName, const QString& listName, const QString& ownerName,
+                              const QVariantList& firstReferenceNames, int referenceCount);
     // The bridge: resources and characters.
     QVariantList __getAllCharacters();
     QVariantList __getAllCharacterComponent(const QVariant& nCharacterResourceID);
@@ -143,6 +159,10 @@ private:
     void writeRootIds();
     // Tells the designer that a script resource of the start-up sequence gave no text.
     void reportMissingScript(unsigned int resource_id);
+    // Asks whether what the question's first paragraph names may go, adding the
+    // paragraph of the references lost and that no undo brings it back.
+    bool askToDelete(const QString& title, const QString& what, const QVariantList& firstReferenceNames,
+                     int referenceCount);
 
     std::unique_ptr<Ui::DataBaseEditor> m_Form;
     // A child of the window, made at the first sound.

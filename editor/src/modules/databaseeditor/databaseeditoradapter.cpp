@@ -5,6 +5,7 @@
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
 #include "databaseeditorlog.h"
+#include "utilsmodule/propertyvaluecheck.h"
 
 namespace ns_zarn {
 
@@ -22,7 +23,7 @@ unsigned int nullObjectId()
 // Entry i of a component list as a float; 0 past its end.
 float component(const QVariantList& components, int i)
 {
-    return i < components.size() ? static_cast<float>(components.at(i).toDouble()) : 0.0f;
+    return i < components.size() ? DataBaseEditorAdapter::ConvertToReal(components.at(i)) : 0.0f;
 }
 
 // Every element of an engine array, converted one by one, in index order.
@@ -124,9 +125,18 @@ QList<QVariant> DataBaseEditorAdapter::ConvertVector4Array(const VeltaneObjectPr
                            [](const VeltaneObjectProperty& e) { return QVariant(ConvertVector4(e.AsVector4())); });
 }
 
+QVariant DataBaseEditorAdapter::AsNumber(const QVariant& value)
+{
+    if (!IsString(value))
+        return value;
+    double number = 0.0;
+    PropertyValueCheck::readNumber(value.toString(), number);
+    return number;
+}
+
 unsigned int DataBaseEditorAdapter::ConvertToObjectID(const QVariant& value)
 {
-    return value.isNull() ? nullObjectId() : value.toUInt();
+    return value.isNull() ? nullObjectId() : ConvertToUint32(value);
 }
 
 Vector2& DataBaseEditorAdapter::ConvertToVector2(const QVariant& value, Vector2& target)
@@ -164,20 +174,20 @@ std::vector<bool>& DataBaseEditorAdapter::ConvertToBoolArray(const QVariant& val
 
 std::vector<int>& DataBaseEditorAdapter::ConvertToInt32Array(const QVariant& value, std::vector<int>& out)
 {
-    return appendEntries(value, out, [](const QVariant& entry) { return entry.toInt(); });
+    return appendEntries(value, out, &ConvertToInt32);
 }
 
 std::vector<unsigned int>& DataBaseEditorAdapter::ConvertToUint32Array(const QVariant& value,
                                                                        std::vector<unsigned int>& out, bool objectIds)
 {
     return appendEntries(value, out, [objectIds](const QVariant& entry) {
-        return objectIds ? ConvertToObjectID(entry) : entry.toUInt();
+        return objectIds ? ConvertToObjectID(entry) : ConvertToUint32(entry);
     });
 }
 
 std::vector<float>& DataBaseEditorAdapter::ConvertToRealArray(const QVariant& value, std::vector<float>& out)
 {
-    return appendEntries(value, out, [](const QVariant& entry) { return ConvertToReal(entry); });
+    return appendEntries(value, out, &ConvertToReal);
 }
 
 std::vector<std::string>& DataBaseEditorAdapter::ConvertToStringArray(const QVariant& value,

@@ -22,10 +22,12 @@ namespace ns_zarn {
 class IObject;
 
 // A page value is a QVariant: null for the null object id, bool, int, uint, float,
-// QString for texts, and a list for arrays and vectors (x, y, z, w). Engine texts are
-// UTF-8. Vectors read from a list shorter than their width take 0 for the missing
-// components. Array conversions from the page append to the output vector; a value
-// that is not a list gives no entries. GUI thread only.
+// QString for texts, and a list for arrays and vectors (x, y, z, w). A text given for a
+// number is the number it reads as whole (PropertyValueCheck::readNumber), 0 when it
+// reads as none; whole numbers are rounded from reals. Engine texts are UTF-8. Vectors
+// read from a list shorter than their width take 0 for the missing components. Array
+// conversions from the page append to the output vector; a value that is not a list
+// gives no entries. GUI thread only.
 class DataBaseEditorAdapter {
 public:
     // Engine to page.
@@ -51,9 +53,9 @@ public:
 
     // Page to engine.
     static bool ConvertToBoolean(const QVariant& value) { return value.toBool(); }
-    static int ConvertToInt32(const QVariant& value) { return value.toInt(); }
-    static unsigned int ConvertToUint32(const QVariant& value) { return value.toUInt(); }
-    static float ConvertToReal(const QVariant& value) { return static_cast<float>(value.toDouble()); }
+    static int ConvertToInt32(const QVariant& value) { return AsNumber(value).toInt(); }
+    static unsigned int ConvertToUint32(const QVariant& value) { return AsNumber(value).toUInt(); }
+    static float ConvertToReal(const QVariant& value) { return static_cast<float>(AsNumber(value).toDouble()); }
     // The null object id for a null value.
     static unsigned int ConvertToObjectID(const QVariant& value);
     static QString ConvertToString(const QVariant& value) { return value.toString(); }
@@ -84,6 +86,11 @@ public:
     static bool IsArrayString(const QVariant& value);
     static bool IsNull(const QVariant& value) { return value.isNull(); }
     static bool IsString(const QVariant& value) { return value.type() == QVariant::String; }
+
+private:
+    // A text as the number it reads as whole (0 when it reads as none); any other value
+    // as it is.
+    static QVariant AsNumber(const QVariant& value);
 };
 
 // The vector of a page value, starting from zero: a null value gives the zero vector.

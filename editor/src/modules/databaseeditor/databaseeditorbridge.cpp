@@ -98,6 +98,12 @@ bool DataBaseEditor::__haveObject(const QVariant& pObjId)
     return m_Interface.haveObject(pObjId.toUInt());
 }
 
+QVariantList DataBaseEditor::__referencesLost(const QVariant& objectId, const QVariant& ownerId,
+                                              const QVariant& propertyId)
+{
+    return m_Interface.referencesLost(objectId.toUInt(), ownerId.toUInt(), propertyId.toUInt());
+}
+
 QVariant DataBaseEditor::__insert(const QVariantMap& pValue)
 {
     return m_Interface.insert(pValue);

@@ -5,6 +5,7 @@
 #include "IObject.h"
 #include "VeltaneObjectEngine.h"
 #include "VeltaneObjectProperty.h"
+#include "VeltaneObjectRuleController.h"
 #include "databaseeditoradapter.h"
 #include "databaseeditorlog.h"
 #include "databaseeditorobjectinterface.h"
@@ -193,6 +194,19 @@ bool DataBaseEditorInterface::haveObject(unsigned int objectId)
     return engine().HaveObject(objectId);
 }
 
+QVariantList DataBaseEditorInterface::referencesLost(unsigned int objectId, unsigned int ownerId,
+                                                     unsigned int propertyId)
+{
+    QVariantList found;
+    const VeltaneObjectRuleController* rules = engine().GetRuleController();
+    if (rules == nullptr)
+        return found;
+    for (const VeltaneObjectRuleController::Reference& reference : rules->FindReferencesTo(objectId))
+        if (reference.holder != ownerId || reference.prop != propertyId)
+            found.append(QVariant(QVariantList{reference.holder, static_cast<unsigned int>(reference.prop)}));
+    return found;
+}
+
 QVariant DataBaseEditorInterface::insert(const QVariantMap& value)
 {
     const QString refusal =
@@ -282,7 +296,7 @@ QVariant DataBaseEditorInterface::setSetting(unsigned int objectId, const QVaria
         return QVariant();
     const QString refusal = PropertyValueCheck::settingRefusal(setting);
     if (refusal.isEmpty())
-        object->SetSetting(setting.toUInt());
+        object->SetSetting(Adapter::ConvertToUint32(setting));
     return answer(refusal);
 }
 

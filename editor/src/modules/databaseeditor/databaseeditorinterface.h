@@ -19,7 +19,8 @@ class IObject;
 // invalid QVariant); a write then does nothing. A write into an array element too far
 // past its end is refused with a message to the designer. A write of a value its
 // property cannot hold as typed (PropertyValueCheck: a real past a float, a whole number
-// past its type, an empty name) writes nothing and answers the refusal's words, which
+// past its type, a text that reads whole as no number of the type, an empty name) writes
+// nothing and answers the refusal's words, which
 // the page shows; the writes answer null otherwise. Queries answer empty lists for ids
 // that name nothing. GUI thread only.
 class DataBaseEditorInterface {
@@ -51,6 +52,11 @@ public:
     QVariant getSetting(unsigned int objectId);
     QVariant getSize(unsigned int objectId, unsigned int propertyId);
     bool haveObject(unsigned int objectId);
+    // The references that deleting the object from the owner's list property takes from
+    // other objects: those destroying it clears (VeltaneObjectRuleController::
+    // FindReferencesTo), but the list's own. Each a list of the holder's id and the
+    // property's, by holder and then property.
+    QVariantList referencesLost(unsigned int objectId, unsigned int ownerId, unsigned int propertyId);
     // Map "p1" object, "p2" property, "p3" index, "p4" one element or a list of them.
     QVariant insert(const QVariantMap& value);
     // Removes the last element of a non-empty array.

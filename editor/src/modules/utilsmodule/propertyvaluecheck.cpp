@@ -7,6 +7,7 @@
 #include "VisitPropertyType.h"
 #include "boundedtext.h"
 
+#include <QRegularExpression>
 #include <QVariantList>
 
 #include <cmath>
@@ -18,14 +19,17 @@ namespace {
 
 using Type = ENUM_VELTANE_OBJECT_PROPERTY_TYPE;
 
-// The range of a type of whole numbers.
+// The range of a type of whole numbers, and the type's name in a refusal.
 struct WholeRange {
     qint64 low;
     qint64 high;
+    const char* name;
 };
-constexpr WholeRange INT_RANGE{INT32_MIN, INT32_MAX};
-// Uint, string ids, object ids and settings.
-constexpr WholeRange UNSIGNED_RANGE{0, UINT32_MAX};
+constexpr WholeRange INT_RANGE{INT32_MIN, INT32_MAX, QT_TRANSLATE_NOOP("PropertyValueCheck", "Int")};
+constexpr WholeRange UINT_RANGE{0, UINT32_MAX, QT_TRANSLATE_NOOP("PropertyValueCheck", "Uint")};
+constexpr WholeRange OBJECT_ID_RANGE{0, UINT32_MAX, QT_TRANSLATE_NOOP("PropertyValueCheck", "object id")};
+constexpr WholeRange STRING_ID_RANGE{0, UINT32_MAX, QT_TRANSLATE_NOOP("PropertyValueCheck", "string id")};
+constexpr WholeRange SETTING_RANGE{0, UINT32_MAX, QT_TRANSLATE_NOOP("PropertyValueCheck", "setting")};
 
 // The names the editor's lists show, which a designer must be able to find again.
 bool isName(ENUM_OBJECT_PROPERTY property)
@@ -50,7 +54,7 @@ bool isVector(Type type)
 }
 
 // A value as the refusal names it: a real to six digits, a whole number in full, a
-// text as typed (cut when long).
+// text as typed, in quotes (cut when long).
 QString shown(const QVariant& value)
 {
     if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float) {
@@ -58,6 +62,8 @@ QString shown(const QVariant& value)
         return std::trunc(number) == number && std::fabs(number) < 1e21 ? QString::number(number, 'f', 0)
                                                                         : QString::number(number, 'g', 6);
     }
+    if (isText(value))
+        return QLatin1Char('"') + boundedText(value.toString()) + QLatin1Char('"');
     return boundedText(value.toString());
 }
 
@@ -70,8 +76,9 @@ bool roundsInto(double number, const WholeRange& range)
 }
 
 // Whether the value, as the whole number the conversions make of it, lies in the range.
-// A text counts when it reads as a number (one that is not whole does not fit); what is
-// no number at all fits (it is taken as 0).
+// A text fits when it reads whole as a whole number in the range (PropertyValueCheck::
+// readNumber: "1e3" is 1000, "2.9" and "12 apples" do not fit); what is no number and
+// no text (null, a bool) fits (it is taken as 0).
 bool wholeFits(const QVariant& value, const WholeRange& range)
 {
     switch (value.userType()) {
@@ -94,13 +101,9 @@ bool wholeFits(const QVariant& value, const WholeRange& range)
     case QMetaType::Double:
         return roundsInto(value.toDouble(), range);
     case QMetaType::QString: {
-        bool whole = false;
-        const qint64 number = value.toString().toLongLong(&whole);
-        if (whole)
-            return number >= range.low && number <= range.high;
-        bool real = false;
-        value.toString().toDouble(&real);
-        return !real;
+        double number = 0.0;
+        return PropertyValueCheck::readNumber(value.toString(), number) && std::trunc(number) == number &&
+               roundsInto(number, range);
     }
     default:
         return true;
@@ -111,35 +114,34 @@ QString wholeRefusal(const QVariant& value, const WholeRange& range)
 {
     if (wholeFits(value, range))
         return QString();
-    return PropertyValueCheck::tr("%1 is no whole number from %2 to %3.")
-        .arg(shown(value))
+    return PropertyValueCheck::tr("%1 is no %2 (a whole number from %3 to %4).")
+        .arg(shown(value), PropertyValueCheck::tr(range.name))
         .arg(range.low)
         .arg(range.high);
 }
 
 // Whether the value, as the float the conversions make of it, is a finite one. A text
-// counts when it reads as a number; what is no number at all fits (it is taken as 0).
+// fits when it reads whole as such a number; what is no number and no text fits (it is
+// taken as 0).
 QString realRefusal(const QVariant& value)
 {
-    double number = 0.0;
+    bool fits = true;
     switch (value.userType()) {
     case QMetaType::Float:
     case QMetaType::Double:
-        number = value.toDouble();
+        fits = BecomesFiniteFloat(value.toDouble());
         break;
     case QMetaType::QString: {
-        bool read = false;
-        number = value.toString().toDouble(&read);
-        if (!read)
-            return QString();
+        double number = 0.0;
+        fits = PropertyValueCheck::readNumber(value.toString(), number) && BecomesFiniteFloat(number);
         break;
     }
     default:
-        return QString();
+        break;
     }
-    if (BecomesFiniteFloat(number))
+    if (fits)
         return QString();
-    return PropertyValueCheck::tr("%1 is past what a real number holds (from -3.4e38 to 3.4e38).").arg(shown(value));
+    return PropertyValueCheck::tr("%1 is no Real (a number from -3.4e38 to 3.4e38).").arg(shown(value));
 }
 
 // A vector's components, as many as the vector has, each a real.
@@ -161,14 +163,14 @@ QString singleRefusal(Type type, const QVariant& value)
     case PROPERTY_TYPE_INT:
         return wholeRefusal(value, INT_RANGE);
     case PROPERTY_TYPE_UINT:
-        return wholeRefusal(value, UNSIGNED_RANGE);
+        return wholeRefusal(value, UINT_RANGE);
     case PROPERTY_TYPE_ANY_OBJECT:
     case PROPERTY_TYPE_OBJECT:
         // Null is the null object id.
-        return value.isNull() ? QString() : wholeRefusal(value, UNSIGNED_RANGE);
+        return value.isNull() ? QString() : wholeRefusal(value, OBJECT_ID_RANGE);
     case PROPERTY_TYPE_STRING:
         // A text is written as text, anything else as a string id.
-        return isText(value) ? QString() : wholeRefusal(value, UNSIGNED_RANGE);
+        return isText(value) ? QString() : wholeRefusal(value, STRING_ID_RANGE);
     case PROPERTY_TYPE_REAL:
         return realRefusal(value);
     case PROPERTY_TYPE_VECTOR2:
@@ -189,9 +191,10 @@ QString listRefusal(Type element, const QVariant& list)
     const QVariantList entries = list.toList();
     if (element == PROPERTY_TYPE_STRING && !entries.isEmpty() && isText(entries.first()))
         return QString();
-    const Type read = element == PROPERTY_TYPE_STRING ? PROPERTY_TYPE_UINT : element;
     for (const QVariant& entry : entries) {
-        const QString refusal = singleRefusal(read, entry);
+        // A String array's entries that are no texts are string ids.
+        const QString refusal =
+            element == PROPERTY_TYPE_STRING ? wholeRefusal(entry, STRING_ID_RANGE) : singleRefusal(element, entry);
         if (!refusal.isEmpty())
             return refusal;
     }
@@ -249,7 +252,21 @@ QString PropertyValueCheck::typeRefusal(ENUM_VELTANE_OBJECT_PROPERTY_TYPE type, 
 
 QString PropertyValueCheck::settingRefusal(const QVariant& value)
 {
-    return wholeRefusal(value, UNSIGNED_RANGE);
+    return wholeRefusal(value, SETTING_RANGE);
+}
+
+bool PropertyValueCheck::readNumber(const QString& text, double& number)
+{
+    // Digits with an optional sign, point and exponent: no group separator, no other
+    // base, no word such as "inf", and nothing before or after the number.
+    static const QRegularExpression DECIMAL(QStringLiteral("^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString trimmed = text.trimmed();
+    if (!DECIMAL.match(trimmed).hasMatch())
+        return false;
+    // Past a double, Qt answers an infinity (which no type holds) or 0 (an underflow,
+    // as a float takes it) and calls it a failure: the number is read all the same.
+    number = trimmed.toDouble();
+    return true;
 }
 
 } // namespace ns_zarn

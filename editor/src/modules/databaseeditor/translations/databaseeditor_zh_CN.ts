@@ -80,5 +80,25 @@
         <source>This cannot be undone.</source>
         <translation>此操作无法撤销。</translation>
     </message>
+    <message>
+        <source>These lose their reference to what goes:</source>
+        <translation>以下各项将失去对被删除内容的引用：</translation>
+    </message>
+    <message>
+        <source>Delete row</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>Delete the row &quot;%1&quot; of the table &quot;%2&quot;?</source>
+        <translation>删除表“%2”中的行“%1”？</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from %2 of &quot;%3&quot;?</source>
+        <translation>从“%3”的%2中删除“%1”？</translation>
+    </message>
 </context>
 </TS>

@@ -255,12 +255,32 @@ The file keeps what it held before; your changes are still in the editor. Make t
 <context>
     <name>PropertyValueCheck</name>
     <message>
-        <source>%1 is no whole number from %2 to %3.</source>
-        <translation>%1 不是 %2 到 %3 之间的整数。</translation>
+        <source>Int</source>
+        <translation>整数（Int）</translation>
     </message>
     <message>
-        <source>%1 is past what a real number holds (from -3.4e38 to 3.4e38).</source>
-        <translation>%1 超出了实数能容纳的范围（-3.4e38 到 3.4e38）。</translation>
+        <source>Uint</source>
+        <translation>无符号整数（Uint）</translation>
+    </message>
+    <message>
+        <source>object id</source>
+        <translation>对象 id</translation>
+    </message>
+    <message>
+        <source>string id</source>
+        <translation>字符串 id</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>%1 is no %2 (a whole number from %3 to %4).</source>
+        <translation>%1 不是%2：应为 %3 到 %4 之间的整数。</translation>
+    </message>
+    <message>
+        <source>%1 is no Real (a number from -3.4e38 to 3.4e38).</source>
+        <translation>%1 不是实数（Real）：应为 -3.4e38 到 3.4e38 之间的数。</translation>
     </message>
     <message>
         <source>A name cannot be empty.</source>
