@@ -701,7 +701,7 @@ TEST_F(DesignerRoad, ASaveWhoseProjectFolderIsGoneWritesNothing)
 
 // Game Packer on the open Harbour sample into the folders a designer may choose. Where
 // the package would take the place of the open project (the folder of the designer's
-// projects) or lie inside it or inside the editor's own folder, the designer is told
+// projects) or lie inside it, its json folder or the editor's own folder, the designer is told
 // so before anything is saved or packed. A folder of the user's under the game's name
 // is left as it is by the real packer, which says why, and so is a full disk. The
 // project stays whole, and only the packs that may go ran.
@@ -746,7 +746,7 @@ TEST_F(DesignerRoad, GamePackerLeavesTheProjectAndTheUsersFoldersAsTheyAre)
         {"the folder of the designer's projects", path("projects"), false,
          "would take the place of the open project's folder"},
         {"the project's own folder", m_Project, false, "would lie inside the open project's folder"},
-        {"the project's json folder", m_Project + "/json", false, "would lie inside the open project's folder"},
+        {"the project's json folder", m_Project + "/json", false, "would lie inside the game's json folder"},
         {"the editor's own folder", QDir::cleanPath(path("")), false, "would lie inside the editor's own folder"},
         {"a folder of the user's under the game's name", desk, true, "is not a package the packer made"},
     };

@@ -1,10 +1,12 @@
 // Save, Test Play and Game Packer of the main window: the programs they start, with
 // which arguments, in which order, and what happens when a program or a link of the
 // project's game-setting chain is missing.
+#include "BindMount.h"
 #include "MainWindowFixture.h"
 #include "MessageCapture.h"
 #include "RecordingPrograms.h"
 #include "ShippedProjectFixture.h"
+#include "TestFolder.h"
 #include "VeltaneObjectEngine.h"
 #include "utilsmodule/gameprograms.h"
 #include "utilsmodule/programwords.h"
@@ -445,7 +447,7 @@ TEST_F(TestPlay, GamePackerRefusesThePlacesOfTheProjectAndTheEditor)
          "The package " + package + " would take the place of the open project's folder"},
         {"the folder of the projects, through a link", linked, "would take the place of the open project's folder"},
         {"the project's folder", m_GameRoot, "would lie inside the open project's folder"},
-        {"the project's json folder", m_GameRoot + "/json", "would lie inside the open project's folder"},
+        {"the project's json folder", m_GameRoot + "/json", "would lie inside the game's json folder"},
         {"the editor's folder", m_Stage.path(), "would lie inside the editor's own folder"},
         {"a folder of the editor's", m_Stage.path() + "/packages", "would lie inside the editor's own folder"},
     };
@@ -465,6 +467,53 @@ TEST_F(TestPlay, GamePackerRefusesThePlacesOfTheProjectAndTheEditor)
         EXPECT_TRUE(m_Dialogs.m_Messages.first().contains(c.said)) << m_Dialogs.m_Messages.first().toStdString();
         EXPECT_TRUE(m_Dialogs.m_Messages.first().endsWith("for the package."))
             << m_Dialogs.m_Messages.first().toStdString();
+    }
+    EXPECT_FALSE(Ran(GamePrograms::SETTINGS_EXTRACTOR));
+    EXPECT_FALSE(Ran(GamePrograms::GAME_PACKER));
+}
+
+// Folders are told apart as the packer tells them, by their device and inode numbers:
+// the project's or the editor's folder mounted again elsewhere (a path no link leads
+// through) is refused as the folder itself, before anything is asked.
+TEST_F(TestPlay, GamePackerRefusesTheGuardedFoldersMountedElsewhere)
+{
+    struct Case {
+        const char* name;
+        QString mounted;
+        // Where it is mounted, below the chosen folder.
+        QString below;
+        QString said;
+    };
+    const Case cases[] = {
+        {"the editor's folder under the package's name", m_Stage.path(), "Harbour",
+         "would take the place of the editor's own folder"},
+        {"the project's json folder as the chosen folder", m_GameRoot + "/json", "",
+         "would lie inside the game's json folder " + QDir::toNativeSeparators(m_GameRoot + "/json")},
+        {"the project's folder as the chosen folder", m_GameRoot, "", "would lie inside the open project's folder"},
+        {"the folder of the projects as the chosen folder", QString::fromStdString(m_Projects.Path()), "",
+         "would take the place of the open project's folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TestFolder chosen;
+        const QString folder = QString::fromStdString(chosen.Path());
+        const QString mountPoint = c.below.isEmpty() ? folder : folder + "/" + c.below;
+        ASSERT_TRUE(QDir().mkpath(mountPoint));
+        const test::BindMount mount(c.mounted.toStdString(), mountPoint.toStdString());
+        if (!mount.Mounted())
+            GTEST_SKIP() << "this process may not mount a file system (it needs CAP_SYS_ADMIN)";
+        m_Dialogs.m_Messages.clear();
+        m_Dialogs.m_Questions.clear();
+        m_Dialogs.answerFileDialog(folder);
+        m_Dialogs.answerQuestion(QMessageBox::Cancel); // were it asked, nothing would be packed
+
+        action("actionGame_Packer")->trigger();
+
+        EXPECT_TRUE(m_Dialogs.m_Questions.isEmpty());
+        const QString shown = m_Dialogs.m_Messages.join('\n');
+        EXPECT_EQ(m_Dialogs.m_Messages.size(), 1) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith("Game Packer: The game was not packed.\n\n")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.said)) << shown.toStdString();
     }
     EXPECT_FALSE(Ran(GamePrograms::SETTINGS_EXTRACTOR));
     EXPECT_FALSE(Ran(GamePrograms::GAME_PACKER));

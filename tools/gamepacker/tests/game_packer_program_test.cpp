@@ -5,6 +5,7 @@
 // the package is made from, a locked destination and a full file system), links,
 // which it never follows, and the leftovers of killed packs.
 
+#include "BindMount.h"
 #include "PackMark.h"
 #include "PackingFolder.h"
 #include "ProgramRun.h"
@@ -389,6 +390,44 @@ TEST_F(GamePacker, APackageNeverTakesThePlaceOfTheFoldersItIsMadeFromNorLiesInsi
             EXPECT_EQ(FilesBelow(watched[folder]), before[folder]) << watched[folder];
     }
     EXPECT_TRUE(fs::exists(Json() / "4.json"));
+}
+
+// Folders are told apart by their device and inode numbers: the editor's or the
+// project's folder mounted again elsewhere (a path no link leads through) is refused
+// as the folder itself.
+TEST_F(GamePacker, AGuardedFolderMountedElsewhereIsRefusedAsItself)
+{
+    struct Case {
+        const char* name;
+        fs::path mounted;
+        // Where it is mounted, below the destination.
+        std::string below;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"the editor's folder under the package's name", Editor(), "Harbour",
+         "would take the place of the editor's folder " + Editor().string()},
+        {"the project's json folder as the destination", Json(), "",
+         "lies inside the game's json folder " + Json().string()},
+        {"the project's folder as the destination", Project(), "",
+         "would lie inside the project's folder " + Project().string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestFolder destination;
+        const fs::path mountPoint = fs::path(destination.Path()) / c.below;
+        fs::create_directories(mountPoint);
+        const BindMount mount(c.mounted.string(), mountPoint.string());
+        if (!mount.Mounted())
+            GTEST_SKIP() << "this process may not mount a file system (it needs CAP_SYS_ADMIN)";
+        const std::map<std::string, std::string> before = FilesBelow(c.mounted);
+
+        const PackResult result = PackInto(destination.Path());
+
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_NE(result.errors.find(c.why), std::string::npos) << result.errors;
+        EXPECT_EQ(FilesBelow(c.mounted), before);
+    }
 }
 
 // A destination another program holds locked (an editor with its project open there,

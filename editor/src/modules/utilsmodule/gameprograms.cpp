@@ -2,7 +2,7 @@
 #include "gameprograms.h"
 
 #include "utilsmodulelog.h"
-#include "FileGate.h"
+#include "PackagePlaceRule.h"
 #include "screenmodechain.h"
 #include "programfolder.h"
 #include "programwords.h"
@@ -93,30 +93,42 @@ QString GamePrograms::packagePath(const QString& gameRoot, const QString& folder
     return QDir(folder).filePath(game);
 }
 
+QString GamePrograms::jsonFolder(const QString& gameRoot)
+{
+    return gameRoot + QDir::separator() + QStringLiteral("json");
+}
+
 QString GamePrograms::packageRefusal(const QString& gameRoot, const QString& folder)
 {
     const QString package = packagePath(gameRoot, folder);
-    const std::string packageName = QFile::encodeName(package).toStdString();
+    const auto name = [](const QString& path) { return QFile::encodeName(path).toStdString(); };
+    const PackagePlaceVerdict verdict = JudgePackagePlace(
+        {name(QFileInfo(package).fileName()), name(ProgramFolder::path()), name(gameRoot), name(jsonFolder(gameRoot))},
+        name(folder));
     const QString shownPackage = QDir::toNativeSeparators(package);
-    const std::pair<QString, QString> guarded[] = {{gameRoot, tr("the open project's folder")},
-                                                   {ProgramFolder::path(), tr("the editor's own folder")}};
-    for (const auto& [guardedFolder, what] : guarded) {
-        if (guardedFolder.isEmpty())
-            continue;
-        const std::string guardedName = QFile::encodeName(guardedFolder).toStdString();
-        const bool inside = FileGate({guardedName}).Holds(packageName);
-        const bool holds = QFileInfo::exists(package) && FileGate({packageName}).Holds(guardedName);
-        const QString shownFolder = QDir::toNativeSeparators(guardedFolder);
-        if (inside && holds)
-            return tr("The package %1 would take the place of %2, %3.\n\nChoose another folder for the package.")
-                .arg(shownPackage, what, shownFolder);
-        if (inside)
-            return tr("The package %1 would lie inside %2, %3.\n\nChoose a folder outside it for the package.")
-                .arg(shownPackage, what, shownFolder);
-        if (holds)
-            return tr("The package %1 would take the place of a folder that holds %2, %3.\n\n"
-                      "Choose another folder for the package.")
-                .arg(shownPackage, what, shownFolder);
+    const bool project = verdict.folder == GUARDED_FOLDER::PROJECT;
+    const QString what = project ? tr("the open project's folder") : tr("the editor's own folder");
+    const QString shownFolder = QDir::toNativeSeparators(project ? gameRoot : ProgramFolder::path());
+    switch (verdict.place) {
+    case PACKAGE_PLACE::FREE:
+    // A folder that cannot be resolved (gone since it was chosen) the packer names, as
+    // it names every folder it cannot read.
+    case PACKAGE_PLACE::UNRESOLVED:
+        return QString();
+    case PACKAGE_PLACE::IN_THE_JSON_FOLDER:
+        return tr("The package %1 would lie inside the game's json folder %2, which the pack copies: the package "
+                  "would be copied into itself.\n\nChoose a folder outside the project for the package.")
+            .arg(shownPackage, QDir::toNativeSeparators(jsonFolder(gameRoot)));
+    case PACKAGE_PLACE::TAKES_THE_PLACE:
+        return tr("The package %1 would take the place of %2, %3.\n\nChoose another folder for the package.")
+            .arg(shownPackage, what, shownFolder);
+    case PACKAGE_PLACE::LIES_INSIDE:
+        return tr("The package %1 would lie inside %2, %3.\n\nChoose a folder outside it for the package.")
+            .arg(shownPackage, what, shownFolder);
+    case PACKAGE_PLACE::TAKES_A_HOLDER:
+        return tr("The package %1 would take the place of a folder that holds %2, %3.\n\n"
+                  "Choose another folder for the package.")
+            .arg(shownPackage, what, shownFolder);
     }
     return QString();
 }
@@ -132,8 +144,8 @@ QProcess* GamePrograms::startGamePacker(const QString& gameRoot, const QString& 
     QTemporaryFile* errors = ProgramWords::catchErrors(*packer);
     QObject::connect(packer, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), packer,
                      [packer, package, errors] { reportPackingEnd(*packer, package, errors); });
-    packer->start(program, {ProgramFolder::path(), gameRoot + QDir::separator() + QStringLiteral("json"), folder,
-                            QStringLiteral("1"), QStringLiteral("1")});
+    packer->start(program,
+                  {ProgramFolder::path(), jsonFolder(gameRoot), folder, QStringLiteral("1"), QStringLiteral("1")});
     ProgramWords::forgetName(errors);
     if (!packer->waitForStarted()) {
         report(tr("%1 could not be started: %2").arg(QDir::toNativeSeparators(program), packer->errorString()));

@@ -71,10 +71,11 @@ public:
     // sub-folder of the game folder's name.
     static QString packagePath(const QString& gameRoot, const QString& folder);
     // Why the package of the game in gameRoot may not go into folder, for the designer,
-    // with what to do: it would take the place of, lie inside or hold the project's
-    // folder or the editor's own (replacing or filling them loses what the package is
-    // made from). Folders are judged by where their links lead. Empty when it may go
-    // there; the packer refuses the same places on its own.
+    // with what to do: it would lie inside the game's "json" folder, or take the place
+    // of, lie inside or hold the project's folder or the editor's own (replacing or
+    // filling them loses what the package is made from). Judged by the packer's own
+    // rule (JudgePackagePlace): folders are told apart by their device and inode
+    // numbers, whatever links or mounts reach them. Empty when it may go there.
     static QString packageRefusal(const QString& gameRoot, const QString& folder);
 
     // Sets the longest the settings export may take, in milliseconds (tests shorten
@@ -83,6 +84,8 @@ public:
 
 private:
     static void report(const QString& text);
+    // The game's "json" folder, which the packer is given.
+    static QString jsonFolder(const QString& gameRoot);
     // What a program that failed said, or, when it said nothing, the code it ended with.
     static QString failureWords(const QProcess& program, const QString& said);
     // A program that ends on its own: deleted once it ended, and left running, not

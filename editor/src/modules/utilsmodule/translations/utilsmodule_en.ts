@@ -76,6 +76,14 @@ Choose another folder for the package.</source>
 
 Choose another folder for the package.</translation>
     </message>
+    <message>
+        <source>The package %1 would lie inside the game's json folder %2, which the pack copies: the package would be copied into itself.
+
+Choose a folder outside the project for the package.</source>
+        <translation>The package %1 would lie inside the game's json folder %2, which the pack copies: the package would be copied into itself.
+
+Choose a folder outside the project for the package.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyValueCheck</name>

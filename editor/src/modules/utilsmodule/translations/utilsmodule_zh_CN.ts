@@ -154,6 +154,14 @@ Choose another folder for the package.</source>
 
 请为游戏包选择另一个文件夹。</translation>
     </message>
+    <message>
+        <source>The package %1 would lie inside the game's json folder %2, which the pack copies: the package would be copied into itself.
+
+Choose a folder outside the project for the package.</source>
+        <translation>游戏包 %1 会位于游戏的 json 文件夹 %2 之内，而打包会复制这个文件夹：游戏包会被复制进它自己。
+
+请为游戏包选择工程之外的文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>ResourceFileConvertor</name>
