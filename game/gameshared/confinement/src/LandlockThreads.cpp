@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <set>
@@ -26,6 +25,10 @@ constexpr int PENDING = -1;
 // Threads past this many are left outside: a player has a few when it confines itself.
 constexpr int MAX_THREADS = 1024;
 constexpr time_t ANSWER_BOUND_SECONDS = 2;
+constexpr long ENDED_CHECK_NANOSECONDS = 1000000;
+// The kernel's mark of a thread that ends (/proc's stat, its flags): set before a thread
+// that joins it wakes, while /proc still lists it for a moment.
+constexpr unsigned long PF_EXITING = 0x4;
 
 // What the handler reads and writes, filled from the first slot on. Static: a thread
 // may still be in the handler when the caller has stopped waiting for it.
@@ -92,22 +95,26 @@ std::string TaskFile(pid_t thread, const char* name)
     return text;
 }
 
+// Whether the thread has ended, or ends and runs no code of the process again.
+bool Ended(pid_t thread)
+{
+    const std::string stat = TaskFile(thread, "stat");
+    size_t field = stat.rfind(')');
+    if (field == std::string::npos)
+        return true;
+    // After the name: its state, parent, group, session, terminal and the terminal's
+    // group, then its flags.
+    for (int skipped = 0; skipped < 6 && field != std::string::npos; ++skipped)
+        field = stat.find(' ', field + 2);
+    return field == std::string::npos || (std::strtoul(stat.c_str() + field, nullptr, 10) & PF_EXITING) != 0;
+}
+
 std::string ThreadName(pid_t thread)
 {
     std::string name = TaskFile(thread, "comm");
     if (!name.empty() && name.back() == '\n')
         name.pop_back();
     return name;
-}
-
-bool BlocksSignal(const std::string& status, int signal)
-{
-    const char* const FIELD = "\nSigBlk:";
-    const size_t at = status.find(FIELD);
-    if (at == std::string::npos)
-        return true;
-    const uint64_t blocked = std::strtoull(status.c_str() + at + std::char_traits<char>::length(FIELD), nullptr, 16);
-    return ((blocked >> (signal - 1)) & 1) != 0;
 }
 
 // A real-time signal that nothing of the process handles; 0 when there is none.
@@ -133,7 +140,7 @@ public:
             slot.answer.store(PENDING);
         }
         ::sem_init(&g_Answered, 0, 0);
-        ::clock_gettime(CLOCK_MONOTONIC, &m_Deadline);
+        m_Deadline = Now();
         m_Deadline.tv_sec += ANSWER_BOUND_SECONDS;
         struct sigaction action {};
         action.sa_handler = RestrictThisThread;
@@ -147,8 +154,8 @@ public:
     {
         if (m_Signal == 0)
             return;
-        // Ignored, the signal still pending for a thread that blocked it meanwhile is
-        // dropped: its default action would end the process.
+        // Ignored, the signal still pending for a thread that blocks it is dropped: its
+        // default action would end the process.
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         ::sigaction(m_Signal, &ignore, nullptr);
@@ -163,16 +170,13 @@ public:
         std::set<pid_t> seen{ThisThread()};
         for (std::vector<pid_t> born = Unseen(seen); !born.empty(); born = Unseen(seen)) {
             const bool late = Late();
-            int sent = 0;
             for (const pid_t thread : born) {
-                if (!late && Send(thread))
-                    ++sent;
-                else
+                if (late || !Send(thread))
                     LeaveOutside(thread);
             }
             if (late)
                 break;
-            Await(sent);
+            AwaitEach();
         }
         for (int i = 0; i < m_Sent; ++i) {
             if (g_Slots[i].answer.load() == 0)
@@ -194,20 +198,24 @@ private:
         return born;
     }
 
-    bool Late() const
+    static timespec Now()
     {
         timespec now{};
         ::clock_gettime(CLOCK_MONOTONIC, &now);
-        return now.tv_sec > m_Deadline.tv_sec || (now.tv_sec == m_Deadline.tv_sec && now.tv_nsec >= m_Deadline.tv_nsec);
+        return now;
     }
 
-    // False for a thread that blocks the signal or has ended.
+    static bool Before(const timespec& one, const timespec& other)
+    {
+        return one.tv_sec < other.tv_sec || (one.tv_sec == other.tv_sec && one.tv_nsec < other.tv_nsec);
+    }
+
+    bool Late() const { return !Before(Now(), m_Deadline); }
+
+    // False where no signal or slot is left, or for a thread that has ended.
     bool Send(pid_t thread)
     {
-        if (m_Signal == 0 || m_Sent == MAX_THREADS)
-            return false;
-        const std::string status = TaskFile(thread, "status");
-        if (status.empty() || BlocksSignal(status, m_Signal))
+        if (m_Signal == 0 || m_Sent == MAX_THREADS || Ended(thread))
             return false;
         Slot& slot = g_Slots[m_Sent];
         slot.answer.store(PENDING);
@@ -220,21 +228,39 @@ private:
         return true;
     }
 
-    // A thread that has ended meanwhile is not counted.
+    // A thread that has ended meanwhile, or ends, is not counted.
     void LeaveOutside(pid_t thread)
     {
         const std::string name = ThreadName(thread);
-        if (!name.empty())
+        if (!name.empty() && !Ended(thread))
             m_Reached.outside.push_back(name);
     }
 
-    void Await(int answers) const
+    // Whether each thread sent the signal has answered or ended: one that blocks the
+    // signal never answers, and one that ends (log4cplus's pool, a moment after it is
+    // stopped) no longer can.
+    bool EachSettled() const
     {
-        while (answers > 0) {
-            if (::sem_clockwait(&g_Answered, CLOCK_MONOTONIC, &m_Deadline) == 0)
-                --answers;
-            else if (errno != EINTR)
-                return;
+        for (int i = 0; i < m_Sent; ++i) {
+            if (g_Slots[i].answer.load() == PENDING && !Ended(g_Slots[i].thread.load()))
+                return false;
+        }
+        return true;
+    }
+
+    // Until each has settled or the bound has passed; woken by each answer, and every
+    // few milliseconds to see which thread has ended.
+    void AwaitEach() const
+    {
+        while (!EachSettled() && !Late()) {
+            timespec until = Now();
+            until.tv_nsec += ENDED_CHECK_NANOSECONDS;
+            if (until.tv_nsec >= 1000000000L) {
+                until.tv_nsec -= 1000000000L;
+                ++until.tv_sec;
+            }
+            const timespec& bound = Before(until, m_Deadline) ? until : m_Deadline;
+            ::sem_clockwait(&g_Answered, CLOCK_MONOTONIC, &bound);
         }
     }
 

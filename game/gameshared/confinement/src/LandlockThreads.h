@@ -20,10 +20,11 @@ int CountThreads();
 // signal that nothing handles is sent to it, whose handler sets no_new_privs and calls
 // landlock_restrict_self(ruleset, 0) on that thread. The threads are listed again until
 // none is new, so that one born meanwhile of a thread not yet restricted is reached
-// too. A thread that blocks the signal (log4cplus's pool blocks every one), whose call
-// fails, or that has not answered within two seconds stays outside. Call it before
-// the caller restricts itself: the threads are read from /proc, which the rules may
-// not allow. The signal's handling is left as it was.
+// too. A thread whose call fails, or that has not answered within two seconds (it
+// blocks the signal, as log4cplus's pool blocks every one), stays outside; one that
+// ends meanwhile is not counted. Call it before the caller restricts itself: the
+// threads are read from /proc, which the rules may not allow. The signal's handling is
+// left as it was.
 ThreadsReached RestrictOtherThreads(int ruleset);
 
 } // namespace ns_zarn::landlock

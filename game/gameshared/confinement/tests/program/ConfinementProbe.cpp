@@ -2,17 +2,23 @@
 // the X display, which comes after its confinement, it does what a library of the
 // player could do past the file gate and prints on standard error what it met
 // ("confinement probe: <what>: ok" or the error's name). Set before the player's main,
-// it can hide Landlock from it, as a kernel without Landlock would.
+// it can hide Landlock from it, as a kernel without Landlock would, and start a thread
+// of a library's own, as log4cplus starts its pool, that reads once the player has
+// confined itself.
 #include "ConfinementProbes.h"
 #include "HiddenLandlock.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 struct _XDisplay;
 
@@ -51,10 +57,38 @@ void Probe()
     std::fflush(stderr);
 }
 
-__attribute__((constructor)) void HideLandlockWhenAsked()
+// The seccomp filters on the calling thread, as /proc counts them; -1 where it does not.
+int SeccompFilters()
+{
+    const int file = ::open("/proc/thread-self/status", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return -1;
+    std::string status;
+    char buffer[2048];
+    ssize_t got = 0;
+    while ((got = ::read(file, buffer, sizeof(buffer))) > 0)
+        status.append(buffer, static_cast<size_t>(got));
+    ::close(file);
+    const char* const FIELD = "\nSeccomp_filters:";
+    const size_t at = status.find(FIELD);
+    return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + std::char_traits<char>::length(FIELD));
+}
+
+// Reads once the player's socket filter, the last of its confinement, binds the thread.
+void ReadOnceConfined(int filtersBefore)
+{
+    while (SeccompFilters() == filtersBefore)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ForEachPath("CONFINEMENT_PROBE_THREAD_READ", "thread read", TryRead);
+    std::fflush(stderr);
+}
+
+__attribute__((constructor)) void BeforeThePlayersMain()
 {
     if (std::getenv("CONFINEMENT_PROBE_NO_LANDLOCK") != nullptr && !HideLandlock())
         Say("hiding Landlock", "failed");
+    if (std::getenv("CONFINEMENT_PROBE_THREAD_READ") != nullptr)
+        std::thread(ReadOnceConfined, SeccompFilters()).detach();
 }
 
 } // namespace
