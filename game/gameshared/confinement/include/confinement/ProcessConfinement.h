@@ -11,11 +11,13 @@ namespace ns_zarn {
 
 struct ConfinementOutcome {
     int landlockAbi = 0;        // the kernel's Landlock ABI version; 0: it has none, or it is off
-    bool filesConfined = false; // Landlock's file rules bind the calling thread and what it starts
-    int threads = 1;            // the process's threads when Landlock was put in place, the caller included
-    std::vector<std::string> threadsOutside; // the name of each of them Landlock's rules do not bind
-    bool socketsFiltered = false;            // only Unix and netlink sockets (and TCP to the plan's ports) can be made
-    std::string failure;                     // what could not be put in place and why; empty when all was
+    bool filesConfined = false; // Landlock's file rules bind the calling thread and the threads it starts
+    // The process's threads when Landlock was put in place, the caller included, and the
+    // name of each of them that its rules do not bind.
+    int threads = 1;
+    std::vector<std::string> threadsOutside;
+    bool socketsFiltered = false; // only Unix and netlink sockets (and TCP to the plan's ports) can be made
+    std::string failure;          // what could not be put in place and why; empty when all was
 
     // Whether Landlock's file rules bind every thread of the process.
     bool EveryThreadConfined() const { return filesConfined && threadsOutside.empty(); }
@@ -33,11 +35,11 @@ int LandlockAbi();
 // but Unix and netlink (IPv4 and IPv6 TCP to the plan's ports excepted; UDP, raw and
 // packet sockets never) and io_uring_setup() with ENOSYS, whose requests would make
 // sockets past it. Landlock binds every thread that runs by then: at once from ABI 8
-// on; before, each other thread by its own call in the handler of a signal sent to it,
-// so that a thread that blocks every signal (log4cplus's pool) stays outside and is
-// named in the outcome. The seccomp filter binds them all. Sets no_new_privs. Where the
-// kernel lacks Landlock, only the filter is put in place. Threads and processes started
-// later inherit everything.
+// on; before, each other thread by its own call, in the handler of a signal sent to it,
+// and a thread that blocks the signal (log4cplus's pool blocks every one) or does not
+// answer it stays outside, named in the outcome. The seccomp filter binds them all.
+// Sets no_new_privs. Where the kernel lacks Landlock, only the filter is put in place.
+// Threads and processes started later inherit everything.
 ConfinementOutcome ConfineProcess(const ConfinementPlan& plan);
 
 } // namespace ns_zarn

@@ -9,16 +9,15 @@
 #include "HiddenLandlock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 struct _XDisplay;
 
@@ -60,18 +59,13 @@ void Probe()
 // The seccomp filters on the calling thread, as /proc counts them; -1 where it does not.
 int SeccompFilters()
 {
-    const int file = ::open("/proc/thread-self/status", O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return -1;
-    std::string status;
-    char buffer[2048];
-    ssize_t got = 0;
-    while ((got = ::read(file, buffer, sizeof(buffer))) > 0)
-        status.append(buffer, static_cast<size_t>(got));
-    ::close(file);
-    const char* const FIELD = "\nSeccomp_filters:";
-    const size_t at = status.find(FIELD);
-    return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + std::char_traits<char>::length(FIELD));
+    std::ifstream status("/proc/thread-self/status");
+    const std::string field = "Seccomp_filters:";
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::atoi(line.c_str() + field.size());
+    }
+    return -1;
 }
 
 // Reads once the player's socket filter, the last of its confinement, binds the thread.
