@@ -37,6 +37,13 @@ public:
 
     // Starts the log system once per process; cheap after the first call.
     static void LogInitialize();
+    // Ends the threads log4cplus starts when it loads, before main: a pool that serves
+    // only asynchronous appenders, which no configuration here makes (a logger's
+    // properties are the log system's own text, LoggerProperties), so every logger
+    // writes on the thread that logs. For a player about to confine itself, whose rules
+    // cannot reach threads that block every signal, as these do. For the rest of the
+    // process: a configuration read later starts none again.
+    static void EndLibraryThreads();
 
     void LogTrace(const std::string& logger, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void LogDebug(const std::string& logger, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -11,6 +11,7 @@
 #include "PlayerDataRoot.h"
 #include "ProcessPaths.h"
 #include "VeltaneJsInterfaceFactory.h"
+#include "VeltaneLogSystem.h"
 
 #include <QApplication>
 
@@ -78,7 +79,9 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
     // From here on the kernel keeps every library to the game's folders and the
     // system's, and away from the network, whatever the file gate is asked; the log
-    // system opened its files above, and the first thread of our own is Qt's.
+    // system opened its files above, and its library's idle threads, which the rules
+    // could not reach, end first. The first thread of our own is Qt's.
+    VeltaneLogSystem::EndLibraryThreads();
     ConfinePlayer(GameFoldersOf(player.dataRoot), GAME_ROOT_LOGGER);
     // Qt would end the player by an abort on a display it cannot open. The display is
     // held until Qt has its own connection.

@@ -11,6 +11,7 @@
 #include "TestScriptHost.h"
 #include "LogErrorEcho.h"
 #include "VeltaneJsInterfaceFactory.h"
+#include "VeltaneLogSystem.h"
 
 #include <QApplication>
 
@@ -38,9 +39,11 @@ int main(int argc, char* argv[])
 {
     ns_zarn::SetPageEngineOptions();
     // The log files are opened before the kernel confines the player to its demo and
-    // the system, before any thread of our own starts; errors, and warnings no log file
+    // the system, before any thread of our own starts, and the log library's idle
+    // threads, which the rules could not reach, end; errors, and warnings no log file
     // takes, are said on standard error too.
     ns_zarn::EchoLoggedErrorsToStandardError(true);
+    ns_zarn::VeltaneLogSystem::EndLibraryThreads();
     ns_zarn::ConfinePlayer(DemoFolders(), ns_zarn::testplayer::TEST_PLAYER_LOGGER);
     // Qt would end the player by an abort on a display it cannot open. The display is
     // held until Qt has its own connection.

@@ -21,6 +21,12 @@
 #include <unistd.h>
 #include <vector>
 
+// Exported by log4cplus 2.0, though declared in none of its installed headers: joins
+// and deletes its thread pool. Its configurations then set the size of no pool.
+namespace log4cplus {
+void shutdownThreadPool();
+} // namespace log4cplus
+
 namespace ns_zarn {
 
 std::atomic<bool> LogGuard::log_is_initialize{false};
@@ -252,6 +258,11 @@ VeltaneLogSystem::VeltaneLogSystem()
     // like the loggers: other threads may log while statics are destroyed.
     static log4cplus::Initializer* library = new log4cplus::Initializer();
     (void)library;
+}
+
+void VeltaneLogSystem::EndLibraryThreads()
+{
+    log4cplus::shutdownThreadPool();
 }
 
 VeltaneLogSystem::~VeltaneLogSystem()

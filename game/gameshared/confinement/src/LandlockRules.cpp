@@ -14,10 +14,6 @@ namespace ns_zarn::landlock {
 
 namespace {
 
-// The system call numbers are the same on every architecture.
-constexpr long SYS_CREATE_RULESET = 444;
-constexpr long SYS_ADD_RULE = 445;
-constexpr long SYS_RESTRICT_SELF = 446;
 constexpr uint32_t CREATE_RULESET_VERSION = 1U << 0;
 constexpr uint32_t RESTRICT_SELF_TSYNC = 1U << 3; // ABI 8: every thread of the process
 constexpr int RULE_PATH_BENEATH = 1;
@@ -132,22 +128,27 @@ int QueryAbi()
     return abi > 0 ? static_cast<int>(abi) : 0;
 }
 
-bool Restrict(const ConfinementPlan& plan, int abi, std::string& failure)
+Restriction Restrict(const ConfinementPlan& plan, int abi)
 {
+    Restriction restriction;
     const uint64_t handled = HandledFileRights(abi);
     const RulesetAttr attributes{handled, abi >= 4 ? NET_BIND_TCP | NET_CONNECT_TCP : 0, 0};
     const int ruleset = static_cast<int>(::syscall(SYS_CREATE_RULESET, &attributes, RulesetSize(abi), 0));
     if (ruleset < 0) {
-        failure = Because("the ruleset", errno);
-        return false;
+        restriction.failure = Because("the ruleset", errno);
+        return restriction;
     }
-    bool restricted = AddRules(ruleset, plan, abi, handled, failure);
-    if (restricted && ::syscall(SYS_RESTRICT_SELF, ruleset, abi >= 8 ? RESTRICT_SELF_TSYNC : 0) != 0) {
-        failure = Because("the restriction", errno);
-        restricted = false;
+    if (AddRules(ruleset, plan, abi, handled, restriction.failure)) {
+        if (abi >= 8)
+            restriction.threads.count = CountThreads();
+        else
+            restriction.threads = RestrictOtherThreads(ruleset);
+        restriction.restricted = ::syscall(SYS_RESTRICT_SELF, ruleset, abi >= 8 ? RESTRICT_SELF_TSYNC : 0) == 0;
+        if (!restriction.restricted)
+            restriction.failure = Because("the restriction", errno);
     }
     ::close(ruleset);
-    return restricted;
+    return restriction;
 }
 
 } // namespace ns_zarn::landlock

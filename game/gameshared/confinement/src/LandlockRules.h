@@ -3,12 +3,18 @@
 // out below, and only the rights of the ABI the kernel reports are handled.
 #pragma once
 
+#include "LandlockThreads.h"
 #include "confinement/ConfinementPlan.h"
 
 #include <cstdint>
 #include <string>
 
 namespace ns_zarn::landlock {
+
+// The system calls' numbers, the same on every architecture.
+inline constexpr long SYS_CREATE_RULESET = 444;
+inline constexpr long SYS_ADD_RULE = 445;
+inline constexpr long SYS_RESTRICT_SELF = 446;
 
 // Access rights of the file system, by the ABI that brought them.
 inline constexpr uint64_t FS_EXECUTE = 1ULL << 0;
@@ -40,8 +46,15 @@ uint64_t AllowedRights(PATH_USE use, bool folder, uint64_t handled);
 // The kernel's ABI version; 0 where it has none or it is off.
 int QueryAbi();
 
-// Restricts the calling thread (every thread of the process from ABI 8 on) to the
-// plan. no_new_privs must be set. False with the reason when a call failed.
-bool Restrict(const ConfinementPlan& plan, int abi, std::string& failure);
+struct Restriction {
+    bool restricted = false; // the calling thread, and the threads it starts later
+    ThreadsReached threads;  // every thread of the process
+    std::string failure;     // why the calling thread is not restricted
+};
+
+// Restricts the process to the plan: every thread of it at once from ABI 8 on; before
+// that, each other thread by its own call (LandlockThreads.h), then the caller.
+// no_new_privs must be set on the calling thread.
+Restriction Restrict(const ConfinementPlan& plan, int abi);
 
 } // namespace ns_zarn::landlock

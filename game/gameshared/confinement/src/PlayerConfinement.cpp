@@ -5,8 +5,10 @@
 #include "confinement/SystemNeeds.h"
 #include "VeltaneLogSystem.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace ns_zarn {
 
@@ -30,6 +32,24 @@ ConfinementPlan PlayerPlan(const SystemEnvironment& environment, const GameFolde
     return plan;
 }
 
+// The threads by name, each name once with how many bear it: 4 named "VeltaneGameRoot".
+std::string NamedThreads(const std::vector<std::string>& threads)
+{
+    std::vector<std::pair<std::string, int>> names;
+    for (const std::string& thread : threads) {
+        const auto named =
+            std::find_if(names.begin(), names.end(), [&](const auto& name) { return name.first == thread; });
+        if (named == names.end())
+            names.emplace_back(thread, 1);
+        else
+            ++named->second;
+    }
+    std::string text;
+    for (const auto& [name, count] : names)
+        text += (text.empty() ? "" : ", ") + std::to_string(count) + " named \"" + name + "\"";
+    return text;
+}
+
 } // namespace
 
 PlayerConfinement ConfinePlayer(const GameFolders& game, const char* logger)
@@ -46,7 +66,7 @@ PlayerConfinement ConfinePlayer(const GameFolders& game, const char* logger)
     // Said whatever the log configuration, as in Test Play, where the player has none.
     const ConfinementOutcome& outcome = confinement.outcome;
     int8_t level = VeltaneLogSystem::INFO_LEVEL;
-    if (!outcome.failure.empty())
+    if (!outcome.failure.empty() || !outcome.threadsOutside.empty())
         level = VeltaneLogSystem::ERROR_LEVEL;
     else if (confinement.switchedOff || !outcome.filesConfined)
         level = VeltaneLogSystem::WARNING_LEVEL;
@@ -62,11 +82,18 @@ std::string DescribePlayerConfinement(const PlayerConfinement& confinement)
     const ConfinementOutcome& outcome = confinement.outcome;
     const std::string sockets = outcome.socketsFiltered ? "it makes no Internet socket" : "it may make any socket";
     std::string line;
-    if (outcome.filesConfined)
+    const size_t outside = outcome.threadsOutside.size();
+    if (outcome.EveryThreadConfined())
         line = "The player is confined by the kernel (Landlock ABI " + std::to_string(outcome.landlockAbi) +
                "): it reads only the game's folders and the system's, writes only its own files (saves, log) and "
                "its libraries' caches, and " +
                sockets;
+    else if (outcome.filesConfined)
+        line = "Landlock (ABI " + std::to_string(outcome.landlockAbi) + ") binds " +
+               std::to_string(static_cast<size_t>(outcome.threads) - outside) + " of the player's " +
+               std::to_string(outcome.threads) + " threads: " + std::to_string(outside) +
+               (outside == 1 ? " stands" : " stand") + " outside its rules (" + NamedThreads(outcome.threadsOutside) +
+               "), kept to the game's files by the file gate alone, and " + sockets;
     else if (outcome.landlockAbi == 0)
         line = "The kernel has no Landlock: the player plays with its file gate alone, and " + sockets;
     else

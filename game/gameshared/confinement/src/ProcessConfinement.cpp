@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <sys/prctl.h>
@@ -64,12 +65,15 @@ ConfinementOutcome ConfineProcess(const ConfinementPlan& plan)
         outcome.failure = "no_new_privs could not be set";
         return outcome;
     }
-    std::string failure;
     if (outcome.landlockAbi > 0) {
-        outcome.filesConfined = landlock::Restrict(plan, outcome.landlockAbi, failure);
+        landlock::Restriction restriction = landlock::Restrict(plan, outcome.landlockAbi);
+        outcome.filesConfined = restriction.restricted;
+        outcome.threads = restriction.threads.count;
+        outcome.threadsOutside = std::move(restriction.threads.outside);
         if (!outcome.filesConfined)
-            AddFailure(outcome.failure, "Landlock: " + failure);
+            AddFailure(outcome.failure, "Landlock: " + restriction.failure);
     }
+    std::string failure;
     outcome.socketsFiltered = FilterSockets(!plan.tcpPorts.empty(), failure);
     if (!outcome.socketsFiltered)
         AddFailure(outcome.failure, failure);

@@ -3,6 +3,7 @@
 // and the one line its log gets.
 #include "ChildProcess.h"
 #include "ConfinementProbes.h"
+#include "EarlyThread.h"
 #include "HiddenLandlock.h"
 #include "LogCapture.h"
 #include "TestFolder.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include <sys/stat.h>
@@ -41,12 +43,20 @@ protected:
         m_Game.write = {m_Root / "game/json"};
     }
 
+    // A thread that runs before the player confines itself.
+    struct EARLY_THREAD {
+        const char* name;
+        bool blocksSignals;
+    };
+
     // The player confined in a child whose environment is the given one (besides a home
     // of the test's own and a display through a Unix socket), with Landlock hidden as
-    // given, with the answers of the attempts given, the confinement's line first.
+    // given, with the answers of the attempts given, the confinement's line first; then
+    // the answers of the same attempts on each early thread, started before it.
     std::vector<std::string> Confined(const std::vector<std::pair<const char*, const char*>>& environment,
                                       std::optional<HIDDEN_LANDLOCK> hidden,
-                                      const std::function<std::vector<std::string>()>& attempts)
+                                      const std::function<std::vector<std::string>()>& attempts,
+                                      const std::vector<EARLY_THREAD>& earlyThreads = {})
     {
         const std::string home = m_Root / "home";
         const GameFolders game = m_Game;
@@ -61,9 +71,17 @@ protected:
                 ::setenv(name, value, 1);
             if (hidden && !HideLandlock(*hidden))
                 return std::vector<std::string>{"Landlock could not be hidden"};
+            std::vector<std::unique_ptr<EarlyThread>> early;
+            for (const EARLY_THREAD& thread : earlyThreads)
+                early.push_back(std::make_unique<EarlyThread>(thread.name, thread.blocksSignals));
             std::vector<std::string> answers{DescribePlayerConfinement(ConfinePlayer(game, LOGGER))};
-            for (const std::string& answer : attempts())
-                answers.push_back(answer);
+            const auto attempt = [&] {
+                for (const std::string& answer : attempts())
+                    answers.push_back(answer);
+            };
+            attempt();
+            for (const std::unique_ptr<EarlyThread>& thread : early)
+                thread->Run(attempt);
             return answers;
         });
         EXPECT_TRUE(child.exited);
@@ -156,6 +174,55 @@ TEST_F(PlayerConfinementTest, WithoutLandlockOrSwitchedOffThePlayerSaysSo)
         EXPECT_EQ(CountOf(log.Text(), c.line), 1u) << c.name << ": " << log.Text();
         EXPECT_EQ(CountOf(log.Text(), std::string("[") + LOGGER + " : " + c.level + "]  - " + c.line), 1u)
             << c.name << ": " << log.Text();
+    }
+}
+
+// Threads that ran before the player confined itself (a library's, started when it
+// loads) are bound with it: at once from Landlock ABI 8 on, before that each by its own
+// call, in the handler of a signal sent to it. One that blocks every signal, as
+// log4cplus's pool does, can be reached only from ABI 8 on. Before, it stands outside
+// the rules: the line, an error, names it and how many, and does not call the player
+// confined.
+TEST_F(PlayerConfinementTest, ThreadsThatRanBeforeAreBoundOrNamed)
+{
+    if (LandlockAbi() == 0)
+        GTEST_SKIP() << "the kernel has no Landlock (or it is off): no rules to bind threads";
+    struct CASE {
+        const char* name;
+        std::vector<EARLY_THREAD> threads;
+        bool outside;                     // the last thread stands outside the rules
+        std::string line;                 // its start
+        std::vector<std::string> answers; // of the main thread, then of each thread
+    };
+    const bool signalsNeeded = LandlockAbi() < 8;
+    const CASE cases[] = {
+        {"a library's thread",
+         {{"library", false}},
+         false,
+         "The player is confined by the kernel (Landlock ABI ",
+         {"EACCES", "EACCES"}},
+        {"and one that blocks every signal",
+         {{"library", false}, {"blocker", true}},
+         signalsNeeded,
+         signalsNeeded ? "Landlock (ABI " + std::to_string(LandlockAbi()) +
+                             ") binds 2 of the player's 3 threads: 1 stands outside its rules (1 named \"blocker\"), "
+                             "kept to the game's files by the file gate alone, and it makes no Internet socket"
+                       : "The player is confined by the kernel (Landlock ABI ",
+         {"EACCES", "EACCES", signalsNeeded ? "ok" : "EACCES"}},
+    };
+    const std::string secret = m_Root / "outside/secret.txt";
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log(LOGGER);
+        const std::vector<std::string> answers = Confined(
+            {}, std::nullopt, [&] { return std::vector<std::string>{TryRead(secret)}; }, c.threads);
+        ASSERT_EQ(answers.size(), c.answers.size() + 1);
+        EXPECT_EQ(answers[0].rfind(c.line, 0), 0u) << answers[0];
+        EXPECT_EQ(answers[0].find("confined") == std::string::npos, c.outside) << answers[0];
+        EXPECT_EQ(std::vector<std::string>(answers.begin() + 1, answers.end()), c.answers);
+        const std::string level = c.outside ? "ERROR" : "INFO";
+        EXPECT_EQ(CountOf(log.Text(), "[" + std::string(LOGGER) + " : " + level + "]  - " + answers[0]), 1u)
+            << log.Text();
     }
 }
 

@@ -30,10 +30,12 @@ struct PlayerConfinement {
 // Confines the calling process to the game's folders and what the system gives every
 // player (SystemNeeds.h, the sound client pointed at a folder of its own where it needs
 // one), unless the switch is off. Call it before any thread of the program starts, and
-// after the log system has opened its files. Says once, on the logger given, how the
-// player is confined: fully, without Landlock (the gate alone for files; an error where
-// Landlock failed), or not at all (switched off); into the logger's log file, or on
-// standard error when it has none (VeltaneLogSystem::LogOrSay).
+// after the log system has opened its files and ended its library's threads
+// (VeltaneLogSystem::EndLibraryThreads). Says once, on the logger given, how the
+// player is confined: fully, on some of its threads only (an error naming those
+// outside), without Landlock (the gate alone for files; an error where Landlock
+// failed), or not at all (switched off); into the logger's log file, or on standard
+// error when it has none (VeltaneLogSystem::LogOrSay).
 PlayerConfinement ConfinePlayer(const GameFolders& game, const char* logger);
 
 // The line the log gets.

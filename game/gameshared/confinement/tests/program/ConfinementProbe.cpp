@@ -2,15 +2,20 @@
 // the X display, which comes after its confinement, it does what a library of the
 // player could do past the file gate and prints on standard error what it met
 // ("confinement probe: <what>: ok" or the error's name). Set before the player's main,
-// it can hide Landlock from it, as a kernel without Landlock would.
+// it can hide Landlock from it, as a kernel without Landlock would, and start a thread
+// of a library's own, as log4cplus starts its pool, that reads once the player has
+// confined itself.
 #include "ConfinementProbes.h"
 #include "HiddenLandlock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include <dlfcn.h>
 
@@ -51,10 +56,33 @@ void Probe()
     std::fflush(stderr);
 }
 
-__attribute__((constructor)) void HideLandlockWhenAsked()
+// The seccomp filters on the calling thread, as /proc counts them; -1 where it does not.
+int SeccompFilters()
+{
+    std::ifstream status("/proc/thread-self/status");
+    const std::string field = "Seccomp_filters:";
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0)
+            return std::atoi(line.c_str() + field.size());
+    }
+    return -1;
+}
+
+// Reads once the player's socket filter, the last of its confinement, binds the thread.
+void ReadOnceConfined(int filtersBefore)
+{
+    while (SeccompFilters() == filtersBefore)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ForEachPath("CONFINEMENT_PROBE_THREAD_READ", "thread read", TryRead);
+    std::fflush(stderr);
+}
+
+__attribute__((constructor)) void BeforeThePlayersMain()
 {
     if (std::getenv("CONFINEMENT_PROBE_NO_LANDLOCK") != nullptr && !HideLandlock())
         Say("hiding Landlock", "failed");
+    if (std::getenv("CONFINEMENT_PROBE_THREAD_READ") != nullptr)
+        std::thread(ReadOnceConfined, SeccompFilters()).detach();
 }
 
 } // namespace

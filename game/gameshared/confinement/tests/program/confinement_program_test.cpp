@@ -1,6 +1,7 @@
 // The players confined as a user's machine runs them: the game plays (and saves) as
 // before, while a library inside the player that reads past the file gate meets
-// EACCES outside the game's folders and no Internet socket can be made; switched off,
+// EACCES outside the game's folders, on a thread it started before the player's main
+// too, and no Internet socket can be made; switched off,
 // or on a kernel without Landlock, the player says so, also where no log file takes
 // the line. A probe preloaded into the player does what such a library would, once the
 // player has confined itself. The sound client finds its folders and says nothing; a
@@ -104,23 +105,35 @@ TEST_F(ConfinedPlayerTest, TheGamePlaysWhileTheKernelHoldsWhatTheGateDoesNotSee)
         const char* readOutside;
         const char* writeOutside;
         const char* internetSocket;
+        // On the probe's own thread, started before the player's main, once the player
+        // is confined; null where it is not.
+        const char* threadReadOutside;
     };
     const CASE cases[] = {
-        {"confined", {}, true, "The player is confined by the kernel (Landlock ABI ", "EACCES", "EACCES", "EACCES"},
+        {"confined",
+         {},
+         true,
+         "The player is confined by the kernel (Landlock ABI ",
+         "EACCES",
+         "EACCES",
+         "EACCES",
+         "EACCES"},
         {"switched off",
          {"VELTANE_CONFINEMENT=off"},
          false,
          "The player is not confined (VELTANE_CONFINEMENT=off)",
          "ok",
          "ok",
-         "ok"},
+         "ok",
+         nullptr},
         {"on a kernel without Landlock",
          {"CONFINEMENT_PROBE_NO_LANDLOCK=1"},
          false,
          "The kernel has no Landlock: the player plays with its file gate alone, and it makes no Internet socket",
          "ok",
          "ok",
-         "EACCES"},
+         "EACCES",
+         "ok"},
     };
     MakeGame(m_Game.Path());
     const std::string inside = m_Game / "json/0.json";
@@ -137,6 +150,8 @@ TEST_F(ConfinedPlayerTest, TheGamePlaysWhileTheKernelHoldsWhatTheGateDoesNotSee)
         QStringList environment = c.environment;
         environment << QString::fromStdString("CONFINEMENT_PROBE_READ=" + inside + ":" + secret)
                     << QString::fromStdString("CONFINEMENT_PROBE_WRITE=" + written);
+        if (c.threadReadOutside != nullptr)
+            environment << QString::fromStdString("CONFINEMENT_PROBE_THREAD_READ=" + inside + ":" + secret);
         const PlayerEnd end = Play(m_Game.Path(), m_Game.Path(), environment);
         EXPECT_EQ(end.exitCode, 0) << end.output;
         EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
@@ -148,6 +163,10 @@ TEST_F(ConfinedPlayerTest, TheGamePlaysWhileTheKernelHoldsWhatTheGateDoesNotSee)
         EXPECT_EQ(ProbeAnswer(end.output, "IPv4 UDP"), c.internetSocket);
         EXPECT_EQ(ProbeAnswer(end.output, "IPv6 TCP"), c.internetSocket);
         EXPECT_EQ(ProbeAnswer(end.output, "Unix stream"), "ok");
+        if (c.threadReadOutside != nullptr) {
+            EXPECT_EQ(ProbeAnswer(end.output, "thread read " + inside), "ok");
+            EXPECT_EQ(ProbeAnswer(end.output, "thread read " + secret), c.threadReadOutside);
+        }
     }
 }
 
@@ -346,7 +365,7 @@ TEST_F(ConfinedPlayerTest, ADisplayReachedOverTcpKeepsWorking)
 }
 
 // The test player on its demo: its pages and scene show as before, and nothing beside
-// the demo can be read.
+// the demo can be read, on a thread started before its main too.
 TEST(ConfinedTestPlayerTest, TheDemoPlaysAndReadsNothingBesideIt)
 {
     TestFolder outside;
@@ -357,9 +376,10 @@ TEST(ConfinedTestPlayerTest, TheDemoPlaysAndReadsNothingBesideIt)
     launch.program = QString::fromStdString(demo + "/VeltaneGameTest");
     launch.workingFolder = QString::fromStdString(demo);
     launch.outputFile = launch.errorFile = QString::fromStdString(outside / "player.out");
-    launch.environment =
-        QStringList{QStringLiteral("LD_PRELOAD=" CONFINEMENT_PROBE),
-                    QString::fromStdString("CONFINEMENT_PROBE_READ=" + page + ":" + (outside / "secret.txt"))};
+    const std::string reads = page + ":" + (outside / "secret.txt");
+    launch.environment = QStringList{QStringLiteral("LD_PRELOAD=" CONFINEMENT_PROBE),
+                                     QString::fromStdString("CONFINEMENT_PROBE_READ=" + reads),
+                                     QString::fromStdString("CONFINEMENT_PROBE_THREAD_READ=" + reads)};
     launch.onDisplay = true;
     ProgramRun player(launch);
     ASSERT_TRUE(player.Started());
@@ -374,8 +394,10 @@ TEST(ConfinedTestPlayerTest, TheDemoPlaysAndReadsNothingBesideIt)
     EXPECT_NE(output.find(landlock ? "The player is confined by the kernel" : "The kernel has no Landlock"),
               std::string::npos)
         << output;
-    EXPECT_EQ(ProbeAnswer(output, "read " + page), "ok") << output;
-    EXPECT_EQ(ProbeAnswer(output, "read " + outside / "secret.txt"), landlock ? "EACCES" : "ok");
+    for (const char* thread : {"", "thread "}) {
+        EXPECT_EQ(ProbeAnswer(output, thread + ("read " + page)), "ok") << output;
+        EXPECT_EQ(ProbeAnswer(output, thread + ("read " + outside / "secret.txt")), landlock ? "EACCES" : "ok");
+    }
     EXPECT_EQ(ProbeAnswer(output, "IPv4 UDP"), "EACCES");
 }
 
