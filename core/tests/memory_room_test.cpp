@@ -3,13 +3,13 @@
 // that finds too little of it.
 #include "MemoryJudgement.h"
 #include "MemoryRoom.h"
+#include "OwnMemoryGroup.h"
 #include "TestFolder.h"
 #include "TestMemoryRoom.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -159,49 +159,6 @@ TEST(MemoryShortfall, NamesWhatTheWorkTakesAndTheRoomWhereItDoesNotFit)
     EXPECT_EQ(MemoryShortfall(0, "read"), "");
 }
 
-// A memory group of the kernel's own, below the one this process is in, with a limit:
-// version 1's where the memory controller is mounted as that, version 2's where the
-// process may make one (its group has the controller for its subgroups). Removed with
-// the object; Made() false where neither can be had (without the right to, or when
-// version 2's rule against subgroups of a group with processes forbids it).
-class OwnMemoryGroup {
-public:
-    explicit OwnMemoryGroup(uint64_t limit)
-    {
-        std::ifstream groups("/proc/self/cgroup");
-        for (std::string line; std::getline(groups, line);) {
-            if (line.find(":memory:") != std::string::npos)
-                m_Folder = "/sys/fs/cgroup/memory" + line.substr(line.find(":memory:") + 8);
-            else if (line.rfind("0::", 0) == 0 && m_Folder.empty())
-                m_Folder = "/sys/fs/cgroup" + line.substr(3);
-        }
-        const bool version1 = m_Folder.rfind("/sys/fs/cgroup/memory", 0) == 0;
-        m_Folder += "/memory-room-test-" + std::to_string(::getpid());
-        m_Made = ::mkdir(m_Folder.c_str(), 0700) == 0;
-        if (m_Made && !Write(version1 ? "memory.limit_in_bytes" : "memory.max", std::to_string(limit)))
-            m_Made = false;
-    }
-    ~OwnMemoryGroup() { ::rmdir(m_Folder.c_str()); }
-    OwnMemoryGroup(const OwnMemoryGroup&) = delete;
-    OwnMemoryGroup& operator=(const OwnMemoryGroup&) = delete;
-
-    bool Made() const { return m_Made; }
-    // Moves the calling process into the group.
-    bool Join() const { return Write("cgroup.procs", "0"); }
-
-private:
-    bool Write(const char* file, const std::string& value) const
-    {
-        std::ofstream out(m_Folder + "/" + file);
-        out << value;
-        out.flush();
-        return out.good();
-    }
-
-    std::string m_Folder;
-    bool m_Made = false;
-};
-
 // Read from the kernel's own files: a process in a group of 700 MiB has less than that,
 // and 256 MiB less once it has touched 256 MiB more.
 TEST(ControlGroupRoomOfTheKernel, IsTheGroupsLimitLessWhatTheProcessTouched)
@@ -210,7 +167,7 @@ TEST(ControlGroupRoomOfTheKernel, IsTheGroupsLimitLessWhatTheProcessTouched)
     constexpr uint64_t TOUCHED = 256 * MEBIBYTE;
     // What the process touches meanwhile on its own (its allocator, the test's output).
     constexpr uint64_t SLACK = 32 * MEBIBYTE;
-    const OwnMemoryGroup group(LIMIT);
+    const test::OwnMemoryGroup group(LIMIT);
     if (!group.Made())
         GTEST_SKIP() << "this process may not make a memory group of its own here";
     int results[2];
