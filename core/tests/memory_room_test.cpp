@@ -165,8 +165,9 @@ TEST(ControlGroupRoomOfTheKernel, IsTheGroupsLimitLessWhatTheProcessTouched)
 {
     constexpr uint64_t LIMIT = 700 * MEBIBYTE;
     constexpr uint64_t TOUCHED = 256 * MEBIBYTE;
-    // What the process touches meanwhile on its own (its allocator, the test's output).
-    constexpr uint64_t SLACK = 32 * MEBIBYTE;
+    // What the process touches meanwhile on its own (its allocator, the reading, a
+    // sanitizer's own memory).
+    constexpr uint64_t SLACK = 64 * MEBIBYTE;
     const test::OwnMemoryGroup group(LIMIT);
     if (!group.Made())
         GTEST_SKIP() << "this process may not make a memory group of its own here";
