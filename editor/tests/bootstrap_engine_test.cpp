@@ -4,6 +4,7 @@
 #include "BootstrapFixture.h"
 #include "ConvertManager.h"
 #include "GraphicsRoot.h"
+#include "HeldConversion.h"
 #include "LightMapGenerator.h"
 #include "ResourceManager.h"
 #include "ShaderManager.h"
@@ -15,6 +16,8 @@
 #include "projectmanager/projectmanager.h"
 #include "redoundomanager/dataspheremanager.h"
 #include "redoundomanager/sequencerecordcommandmanager.h"
+#include "utilsmodule/modelimports.h"
+#include "utilsmodule/resourceconvertthread.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -175,6 +178,25 @@ TEST_F(Bootstrap, RegistersTheEditorsConvertorsByExtension)
     }
     test::WriteWholeFile(sources / "f.fbx", "not a model");
     EXPECT_FALSE(convert.Convert(sources / "f.fbx", param, ""));
+}
+
+// A model import changes the resources from a pool thread: the engine goes only once an
+// import under way, held where its file is read, has been asked to stop there and has
+// ended, so that no import outlives what it converts into.
+TEST_F(Bootstrap, TheEngineGoesOnlyOnceAModelImportUnderWayHasStopped)
+{
+    test::HeldConversion held;
+    m_Creator->convertManager()->AddConvertor(held.Convertor(), "fbx");
+    auto* job = new FbxResourceConvertThread(nullptr);
+    job->setFileList({"model.fbx"});
+    ModelImports::start(job);
+    ASSERT_TRUE(held.WaitUntilHeld());
+
+    SingleInstanceCreator::destroyInstance();
+    EXPECT_TRUE(held.SawStop()) << "the import was not asked to stop";
+    EXPECT_TRUE(held.SawEngine()) << "the engine went before the import had stopped";
+    EXPECT_FALSE(ModelImports::underWay());
+    EXPECT_EQ(held.Made(), ConvertManager::INVALID_ID) << "the stopped import stored something";
 }
 
 TEST_F(Bootstrap, EachOpeningStartsTheObjectEngineAfreshWithOneListener)

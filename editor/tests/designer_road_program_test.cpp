@@ -6,13 +6,15 @@
 // and on the Harbour sample, a place typed without Return and saved with Ctrl+S, Game
 // Packer into the folders a designer may choose, values typed into the database editor
 // past their property's type, an emptied name, the typed place kept by a signal that
-// ends the editor, a save after the project's folder went away, and a character
-// deleted as a resource leaving the list of characters.
+// ends the editor (also while a large model is imported), a model too large for the
+// editor's memory limit refused while the editor lives, a save after the project's
+// folder went away, and a character deleted as a resource leaving the list of characters.
 // The editor runs with its debug lines switched off, as a quiet or release build runs:
 // each step waits for what the designer sees and is checked on the window's pixels, the
 // saved files and the logs; the pictures go to build/screenshots/designer-road-*.png.
 #include "EditorTestEnvironment.h"
 #include "GamePicture.h"
+#include "OwnMemoryGroup.h"
 #include "PicturePixels.h"
 #include "PluginFailureLines.h"
 #include "ProgramFolderStage.h"
@@ -227,12 +229,18 @@ protected:
 
     QString path(const QString& name) const { return QString::fromStdString(m_Folder / name.toStdString()); }
 
-    // Starts the editor; its debug lines go to the output file of this start.
+    // Starts the editor; its debug lines go to the output file of this start. In the
+    // memory group when one is made: a shell moves itself into it and becomes the editor.
     void StartEditor()
     {
         m_Output = path(QString("editor-%1.txt").arg(++m_Starts));
         test::ProgramLaunch launch;
         launch.program = path("Lumora");
+        if (m_Group != nullptr) {
+            launch.arguments = QStringList{"-c", "echo $$ > \"$1\" && exec ./Lumora", "sh",
+                                           QString::fromStdString(m_Group->ProcessesFile())};
+            launch.program = "/bin/sh";
+        }
         launch.workingFolder = path("");
         // Nothing the editor does may hang on its debug lines, so none are written.
         launch.environment = QStringList{"XDG_CONFIG_HOME=" + path("config"), "XDG_DATA_HOME=" + path("data"),
@@ -535,9 +543,47 @@ protected:
         return test::ReadWholeFile((path("Log/") + program + "/Graphics.log").toStdString());
     }
 
+    // A large model to import, the sheet of this many triangles the FBX writer makes:
+    // its reading takes seconds.
+    QString LargeModel(const char* triangles)
+    {
+        const QString sheet = path(QString("sheet-%1.fbx").arg(triangles));
+        EXPECT_EQ(test::RunProgram(SAMPLE_FBX_WRITER_PROGRAM, {sheet.toStdString(), triangles}).exitStatus, 0);
+        return sheet;
+    }
+
+    // The model imported through the resource panel's "Default" tab: the import is
+    // under way once the file dialog is gone (the dialog's answer starts it before the
+    // editor's event loop takes anything else, a signal included).
+    void ImportModel(const QString& model)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::RESOURCES_TAB, place::DOCK_PAGES));
+        ASSERT_NO_FATAL_FAILURE(ClickAndSee(place::DEFAULT_TAB, place::RESOURCE_TABS));
+        ASSERT_NO_FATAL_FAILURE(ChooseFromMenu(place::IMPORT_BUTTON, test::X11_LEFT, place::IMPORT_RESOURCE_ENTRY));
+        ASSERT_NO_FATAL_FAILURE(ChooseFile("Import Models", model));
+    }
+
+    // Whether each of the project's documents and the resource manager script reads as JSON.
+    bool DocumentsWhole() const
+    {
+        QStringList files{path("ResourceScript.script")};
+        const QDir documents(m_Project + "/json");
+        for (const QString& file : documents.entryList({"*.json"}, QDir::Files))
+            files << documents.filePath(file);
+        for (const QString& file : files) {
+            QFile document(file);
+            QJsonParseError error{};
+            if (!document.open(QIODevice::ReadOnly) || QJsonDocument::fromJson(document.readAll(), &error).isNull())
+                return false;
+        }
+        return files.size() > 1;
+    }
+
     test::TestFolder m_Folder;
     QString m_Project = path("projects/Meadow");
     const QString m_Model = path("crate.fbx");
+    // The memory group the editor runs in, when a test makes one; it goes after the editor.
+    std::unique_ptr<test::OwnMemoryGroup> m_Group;
     std::unique_ptr<test::ProgramRun> m_Editor;
     unsigned long m_Window = 0;
     QString m_Output;
@@ -596,6 +642,62 @@ TEST_F(DesignerRoad, ASignalToEndSavesAsTheCloseDoesAndEndsOnIt)
         EXPECT_EQ(m_Editor->EndSignal(), c.signal) << Output();
         EXPECT_EQ(SavedCrateX(), QString(c.x).toDouble()) << Output();
     }
+}
+
+// A signal to end while a large model is imported: the close stops the import where it
+// is safe to, saves once it has stopped, and the editor ends on the signal with its
+// documents whole; before, the save ran while the import changed the resources, and the
+// import's thread crashed once the engine was gone.
+TEST_F(DesignerRoad, ASignalDuringAModelImportEndsOnItWithTheProjectSavedWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    const QString sheet = LargeModel("300000");
+    const struct {
+        int signal;
+        const char* x;
+    } cases[] = {{SIGTERM, "8"}, {SIGHUP, "9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(strsignal(c.signal));
+        ASSERT_NO_FATAL_FAILURE(StartEditor());
+        ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+        ASSERT_NO_FATAL_FAILURE(TypeCrateX(c.x, true));
+        ASSERT_NO_FATAL_FAILURE(ImportModel(sheet));
+
+        ASSERT_EQ(::kill(static_cast<pid_t>(m_Editor->ProcessId()), c.signal), 0);
+        ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+        EXPECT_EQ(m_Editor->EndSignal(), c.signal) << Output();
+        EXPECT_EQ(SavedCrateX(), QString(c.x).toDouble()) << Output();
+        EXPECT_TRUE(DocumentsWhole());
+    }
+}
+
+// The editor in a memory control group of 700 MiB (a container, a systemd slice): a
+// model whose import would take more (a sheet of a million triangles, 66 MB as text, is
+// judged at about 1.3 GiB) is refused in the import's message, and the editor lives on
+// with the designer's work, which it saves. Before, the kernel ended it halfway through.
+// Where the test may make no memory group, it is skipped.
+TEST_F(DesignerRoad, AModelPastTheEditorsMemoryLimitIsRefusedAndTheEditorLives)
+{
+    m_Group = std::make_unique<test::OwnMemoryGroup>(uint64_t{700} << 20);
+    if (!m_Group->Made())
+        GTEST_SKIP() << "this process may not make a memory group of its own here";
+    ASSERT_NO_FATAL_FAILURE(StageHarbour());
+    const QString sheet = LargeModel("1000000");
+    ASSERT_NO_FATAL_FAILURE(StartEditor());
+    ASSERT_NO_FATAL_FAILURE(OpenHarbour());
+    ASSERT_NO_FATAL_FAILURE(TypeCrateX("8", true));
+    ASSERT_NO_FATAL_FAILURE(ImportModel(sheet));
+
+    const unsigned long message = Dialog("Model Import");
+    ASSERT_NE(message, 0u) << "no import message: " << Output();
+    Keep(test::GrabX11Window(message), "designer-road-model-past-the-memory-limit.png");
+    ASSERT_TRUE(test::PressX11Key(message, XK_Return));
+    ASSERT_TRUE(m_Editor->Watch().waitForWindowGone(message, WAIT_LIMIT_MS));
+    ASSERT_NO_FATAL_FAILURE(PressKey(XK_s, test::X11_CONTROL));
+    ASSERT_TRUE(WaitUntil([&] { return SavedCrateX() == 8.0; })) << "the saved crate is not at X 8: " << Output();
+    ASSERT_TRUE(m_Editor->Watch().requestClose(m_Window));
+    ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
+    EXPECT_EQ(m_Editor->ExitCode(), 0);
 }
 
 // The first signal waits for what the editor waits for (here the settings export of a

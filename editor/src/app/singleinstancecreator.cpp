@@ -22,6 +22,7 @@
 #include "resourcemanager/materialmanagerdialog.h"
 #include "resourcescriptnotice.h"
 #include "utilsmodule/audioconvertor.h"
+#include "utilsmodule/modelimports.h"
 #include "utilsmodule/programfolder.h"
 #include "utilsmodule/uiresourceconvertor.h"
 #include "utilsmodule/waitingwork.h"
@@ -133,6 +134,11 @@ void SingleInstanceCreator::createProjectSingleInstance()
 
 SingleInstanceCreator::~SingleInstanceCreator()
 {
+    // No model import outlives what it converts into: one still under way (the main
+    // window's close stops and waits for it, other ends may not) stops at its next safe
+    // point and is waited for first.
+    ModelImports::stop();
+    ModelImports::waitForEnd();
     // The editor singletons go first, while every engine object still exists; the
     // texture library before the bus it listens to.
     MaterialManagerDialog::destroyInstance();

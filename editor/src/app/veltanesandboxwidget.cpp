@@ -11,6 +11,7 @@
 #include "ui_veltanesandboxwidget.h"
 #include "undoactionswatch.h"
 #include "utilsmodule/lumoraresources.h"
+#include "utilsmodule/modelimports.h"
 #include "utilsmodule/panellook.h"
 #include "workspacesplit.h"
 
@@ -204,6 +205,9 @@ void VeltaneSandBoxWidget::showEvent(QShowEvent* event)
 
 void VeltaneSandBoxWidget::closeEvent(QCloseEvent* event)
 {
+    // A model import changes the resources until it ends: a save meanwhile would write
+    // them halfway, and the engine would go from under it.
+    ModelImports::stopBeforeClosing(this);
     if (ProjectManager::getInstance(nullptr)->isProjectOpend()) {
         // What cannot be written is named, and the window stays unless the designer
         // chooses to drop it; with nobody there to choose, it is logged and dropped.

@@ -3,6 +3,7 @@
 #include "HarbourProject.h"
 #include "LargePictures.h"
 #include "TextureLibraryAnswers.h"
+#include "TestMemoryRoom.h"
 
 #include "DesignRecordIds.h"
 #include "IObject.h"
@@ -220,6 +221,26 @@ TEST_F(TextureLibrary, FilesThatAreNoPicturesAreRefusedWithAMessageAndNothingIsS
     EXPECT_TRUE(m_Dialogs.m_Questions.isEmpty());
     EXPECT_EQ(QImage(stored).pixelColor(0, 0), QColor(Qt::darkGreen));
     EXPECT_FALSE(library().hasOverWriteMaterial());
+}
+
+// Under a limit the kernel ends the editor at (a control group's memory limit), a
+// picture whose decoding would take more memory than the editor may still take is
+// refused before it is decoded, the message naming both figures, and nothing is stored.
+TEST_F(TextureLibrary, APictureWithoutRoomToDecodeItIsRefusedNamingBothFiguresAndNothingIsStored)
+{
+    const QString moss = picture("moss.png");
+    const QStringList storeBefore = QDir(programFolder() + "/texture/png").entryList(QDir::Files);
+    {
+        const TestMemoryRoom room(0);
+        import({moss});
+    }
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_EQ(m_Dialogs.m_Messages.first(),
+              "Warning: The file moss.png is not a picture the texture library can take: it would take about 1 MiB "
+              "of memory to decode, and the program may take only 0 MiB more (the memory limit of its control group)");
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_EQ(QDir(programFolder() + "/texture/png").entryList(QDir::Files), storeBefore);
+    EXPECT_TRUE(ResourceManager::GetSingleton().GetResourceByName("moss.png").empty());
 }
 
 // The graphics library decodes a large picture for seconds before it is stored: the

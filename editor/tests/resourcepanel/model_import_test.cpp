@@ -7,7 +7,9 @@
 #include "DesignRecordIds.h"
 #include "GraphicsRoot.h"
 #include "IObject.h"
+#include "ResourceManager.h"
 #include "TestFolder.h"
+#include "TestMemoryRoom.h"
 #include "app/veltanesandboxwidget.h"
 #include "utilsmodule/resourceconvertthread.h"
 #include "resourcepanel/resourcematerialwidget.h"
@@ -135,6 +137,37 @@ TEST_F(ModelImport, FilesThatFailAndWhatModelsAreLeftWithoutAreSaidOnceAtTheEnd)
     start(&receiver, {fbx("two.fbx")});
     finishJobs();
     EXPECT_TRUE(m_Dialogs.m_Messages.isEmpty()) << "an import that went well says nothing";
+}
+
+// Under a limit the kernel ends the editor at (a control group's memory limit), a model
+// whose import would take more memory than the editor may still take is refused before
+// assimp reads it, the message naming both figures, and the designer's work stays as
+// it was: the camera just added with its undo step, the resources and their script.
+TEST_F(ModelImport, AModelPastTheRoomInMemoryIsRefusedNamingBothFiguresAndTheWorkStays)
+{
+    showView();
+    loadHarbour();
+    Q_EMIT MessageHandler::getInstance()->addCameraToEditor();
+    const unsigned int camera = general().currentCameraId();
+    ASSERT_EQ(undoPackages(), 1u);
+    const std::string script = ReadWholeFile(programFolder().toStdString() + "/ResourceScript.script");
+    const QString model = fbx("Barrel.fbx");
+    JobReceiver receiver;
+    {
+        const TestMemoryRoom room(uint64_t{20} << 20);
+        start(&receiver, {model});
+        finishJobs();
+    }
+    EXPECT_EQ(receiver.m_Calls, QStringList{"done"});
+    ASSERT_EQ(m_Dialogs.m_Messages.size(), 1);
+    EXPECT_EQ(m_Dialogs.m_Messages.at(0),
+              "Model Import: These files were not imported:\n" + QDir::toNativeSeparators(model) +
+                  ": it would take about 33 MiB of memory to import, and the program may take only 20 MiB more (the "
+                  "memory limit of its control group)");
+    EXPECT_EQ(general().currentCameraId(), camera);
+    EXPECT_EQ(undoPackages(), 1u);
+    EXPECT_EQ(ReadWholeFile(programFolder().toStdString() + "/ResourceScript.script"), script);
+    EXPECT_TRUE(ResourceManager::GetSingleton().GetResourceByName("Barrel").empty());
 }
 
 TEST_F(ModelImport, ResultsForAReceiverThatIsGoneAreDropped)

@@ -24,8 +24,8 @@ int OpenDesignerFile(const std::string& path, std::string& why, struct stat* sta
 bool IsDesignerFile(const std::string& path, std::string& why);
 
 // The whole content of a designer's file opened as above, when it holds at most limit
-// bytes (a larger one is refused by its size before a byte is read); false with why
-// otherwise.
+// bytes and the process may still take as much memory (a larger one is refused by its
+// size before a byte is read, see MemoryShortfall); false with why otherwise.
 bool ReadDesignerFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes, std::string& why);
 
 } // namespace ns_zarn

@@ -25,8 +25,10 @@ struct RegisteredModel;
 // resource root's unclassified group.
 //
 // The file is untrusted: anything assimp does not read as an FBX scene, or that
-// holds no triangles, gives false. A false result leaves the resource manager's
-// resources, groups and files as they were.
+// holds no triangles, gives false; so does a file whose reading would take more
+// memory than the process may still take (said with both figures), and a conversion
+// stopped at one of its safe points (ConvertParam::stopped). A false result leaves the
+// resource manager's resources, groups and files as they were.
 //
 // Threads: a conversion may run on any thread; there it uses only the manager's
 // resource manager (whose locks guard each call). The thumbnails are rendered by
@@ -46,10 +48,13 @@ public:
     ConvertManager* GetConvertManager() override { return m_Manager; }
 
 private:
+    // Whether the caller asked the conversion to stop (ConvertParam::stopped), which
+    // then fails saying so.
+    bool Stopped(const ConvertParam& param, const std::string& sourcePath);
     // Adds the models' resources and groups and stores them; false (everything
-    // taken back) when one cannot be.
+    // taken back) with why, for the designer, when one cannot be made or written.
     bool Register(ResourceManager& resources, const std::vector<FbxModel>& models, bool characterPart,
-                  const std::string& prefix, std::vector<RegisteredModel>& made);
+                  const std::string& prefix, std::vector<RegisteredModel>& made, std::string& why);
     // Renders the models' thumbnails into their photos on the graphics thread.
     void TakePictures(const std::vector<RegisteredModel>& models);
 

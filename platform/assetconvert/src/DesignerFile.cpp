@@ -2,6 +2,7 @@
 #include "DesignerFile.h"
 
 #include "FileGate.h"
+#include "MemoryJudgement.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -92,6 +93,9 @@ bool ReadDesignerFile(const std::string& path, size_t limit, std::vector<uint8_t
         why = TooLarge(limit);
         return false;
     }
+    why = MemoryShortfall(size, "read");
+    if (!why.empty())
+        return false;
     // One byte more than the size tells a file that grew since; it is read on up to the limit.
     constexpr size_t STEP = size_t(1) << 16;
     bytes.resize(static_cast<size_t>(size) + 1);

@@ -11,6 +11,8 @@
 #include "ResourceChanges.h"
 #include "ResourceManager.h"
 
+#include <malloc.h>
+
 namespace ns_zarn {
 
 namespace {
@@ -51,19 +53,27 @@ bool FbxConvertor::Convert(std::string sourcePath, ConvertParam& param, const st
         return false;
     }
     m_Manager->SetPhotoGroupIdArray({});
+    if (Stopped(param, sourcePath))
+        return false;
     std::vector<FbxModel> models;
     std::string error;
-    if (!ReadFbxFile(sourcePath, models, error)) {
+    const bool read = ReadFbxFile(sourcePath, models, error);
+    // What the reader freed goes back to the system, where a limit on the process
+    // counts it: otherwise the next import is judged against memory held for nothing.
+    malloc_trim(0);
+    if (!read) {
         VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "FbxConvertor cannot convert [%s]: %s", sourcePath.c_str(),
                           error.c_str());
         m_Manager->SetLastError(error);
         return false;
     }
+    if (Stopped(param, sourcePath))
+        return false;
 
     std::vector<RegisteredModel> made;
-    if (!Register(*resources, models, param.isCharacterPart, prefix, made)) {
+    if (!Register(*resources, models, param.isCharacterPart, prefix, made, error)) {
         VELTANE_LOG_ERROR(ASSET_CONVERT_LOGGER, "FbxConvertor cannot store the models of [%s]", sourcePath.c_str());
-        m_Manager->SetLastError("its models could not be stored in the resources");
+        m_Manager->SetLastError(error);
         return false;
     }
     for (const FbxModel& model : models)
@@ -77,21 +87,35 @@ bool FbxConvertor::Convert(std::string sourcePath, ConvertParam& param, const st
     return true;
 }
 
+bool FbxConvertor::Stopped(const ConvertParam& param, const std::string& sourcePath)
+{
+    if (!param.stopped || !param.stopped())
+        return false;
+    VELTANE_LOG_WARNING(ASSET_CONVERT_LOGGER, "The conversion of [%s] is stopped as asked", sourcePath.c_str());
+    m_Manager->SetLastError("its import was stopped");
+    return true;
+}
+
 bool FbxConvertor::Register(ResourceManager& resources, const std::vector<FbxModel>& models, bool characterPart,
-                            const std::string& prefix, std::vector<RegisteredModel>& made)
+                            const std::string& prefix, std::vector<RegisteredModel>& made, std::string& why)
 {
     const std::lock_guard<std::mutex> lock(m_ResourceWork);
     ResourceChanges changes(resources);
     const uint32_t parts = characterPart ? PartsGroup(changes) : resources.InvalidGroupId();
     made.assign(models.size(), RegisteredModel());
     for (size_t i = 0; i < models.size(); ++i) {
-        if (!RegisterModel(changes, models[i], prefix + models[i].name, made[i]))
+        if (!RegisterModel(changes, models[i], prefix + models[i].name, made[i])) {
+            why = "its models could not be stored in the resources";
             return false;
+        }
         if (parts != resources.InvalidGroupId())
             resources.AddGroupToGroup(parts, made[i].photoGroup);
     }
-    if (!changes.Store())
+    if (!changes.Store()) {
+        why = "its models could not be written into the resources' folder " + resources.GetRootFolder() +
+              ". Make room on the disk or make the folder writable, then import it again";
         return false;
+    }
     changes.Keep();
     return true;
 }

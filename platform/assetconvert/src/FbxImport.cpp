@@ -2,7 +2,9 @@
 #include "FbxImport.h"
 
 #include "FbxEmbeddedContent.h"
+#include "FbxMemory.h"
 #include "FbxNodeTree.h"
+#include "MemoryJudgement.h"
 
 #include <assimp/BaseImporter.h>
 #include <assimp/Importer.hpp>
@@ -45,6 +47,11 @@ const aiScene* ImportFbx(Assimp::Importer& importer, const uint8_t* data, size_t
         return nullptr;
     // Assimp writes past its buffer for a base64 string padded inside.
     if (!CheckFbxEmbeddedContent(data, size, error))
+        return nullptr;
+    // The kernel ends a process that touches more memory than it may have: assimp's
+    // reader would not be refused memory first.
+    error = MemoryShortfall(FbxImportMemory(data, size), "import");
+    if (!error.empty())
         return nullptr;
     KeepOnlyTheFbxReader(importer);
     // Points and lines are dropped; cameras and lights are not read. Textures are:

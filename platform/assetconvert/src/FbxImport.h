@@ -22,7 +22,8 @@ unsigned FbxImportSteps();
 // the bytes alone: no other file is opened, whatever the bytes name. A file whose
 // model hierarchy assimp cannot build safely (see CheckFbxNodeTree), or whose
 // embedded files assimp cannot decode safely (see CheckFbxEmbeddedContent), never
-// reaches it.
+// reaches it, nor does one whose import would take more memory than the process may
+// still take (FbxImportMemory, MemoryShortfall).
 const aiScene* ImportFbx(Assimp::Importer& importer, const uint8_t* data, size_t size, std::string& error);
 
 } // namespace ns_zarn

@@ -2,6 +2,7 @@
 // them, and measured before assimp builds its node tree from it.
 #include "FbxNodeTree.h"
 
+#include "FbxBinaryRecords.h"
 #include "FbxFormat.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 namespace ns_zarn {
 
 namespace {
-
-constexpr size_t BINARY_HEADER_BYTES = 27;
-constexpr size_t BINARY_VERSION_AT = 23;
-// From this version on, the numbers that open a binary record are 64 bits wide.
-constexpr uint32_t BINARY_WIDE_VERSION = 7500;
 
 // The models and the connections between objects: (child, parent), parent 0 being
 // the scene's root.
@@ -129,101 +125,19 @@ private:
     std::vector<std::string> m_Values;
 };
 
-uint64_t ReadLittleEndian(const uint8_t* at, size_t bytes)
+// Notes the models and the connections between objects of a binary file's records.
+void NoteBinaryRecord(const FbxBinaryRecord& record, ModelLinks& out)
 {
-    uint64_t value = 0;
-    for (size_t i = bytes; i-- > 0;)
-        value = (value << 8) | at[i];
-    return value;
+    if (record.depth != 1)
+        return;
+    FbxPropertyReader properties = record.properties;
+    uint64_t child = 0, parent = 0;
+    if (record.parent == "Objects" && record.name == "Model" && properties.ReadId(child))
+        out.models.insert(child);
+    if (record.parent == "Connections" && record.name == "C" && properties.SkipText() && properties.ReadId(child) &&
+        properties.ReadId(parent))
+        out.links.emplace_back(child, parent);
 }
-
-// The properties of one binary record, read in turn; every read stays inside them.
-class PropertyReader {
-public:
-    PropertyReader(const uint8_t* at, const uint8_t* end) : m_At(at), m_End(end) {}
-
-    bool SkipText()
-    {
-        if (m_End - m_At < 5 || (*m_At != 'S' && *m_At != 'R'))
-            return false;
-        const uint64_t length = ReadLittleEndian(m_At + 1, 4);
-        if (length > static_cast<uint64_t>(m_End - m_At - 5))
-            return false;
-        m_At += 5 + length;
-        return true;
-    }
-    bool ReadId(uint64_t& id)
-    {
-        if (m_End - m_At < 9 || *m_At != 'L')
-            return false;
-        id = ReadLittleEndian(m_At + 1, 8);
-        m_At += 9;
-        return true;
-    }
-
-private:
-    const uint8_t* m_At;
-    const uint8_t* m_End;
-};
-
-// The records of a binary FBX file: each opens with its end offset, its property
-// count, the bytes of its properties and its name; records nested in it follow its
-// properties, and a record of zeros ends a list. A record that does not fit ends
-// the reading (assimp refuses the file then).
-class BinaryReader {
-public:
-    BinaryReader(const uint8_t* data, size_t size, ModelLinks& out)
-        : m_Data(data), m_Size(size),
-          m_NumberBytes(ReadLittleEndian(data + BINARY_VERSION_AT, 4) >= BINARY_WIDE_VERSION ? 8 : 4), m_Out(out)
-    {
-    }
-
-    bool Read(std::string& error) { return ReadList(BINARY_HEADER_BYTES, m_Size, 0, std::string(), error); }
-
-private:
-    bool ReadList(size_t at, size_t end, size_t depth, const std::string& parent, std::string& error)
-    {
-        if (depth > MAX_FBX_SCOPE_DEPTH) {
-            error = "its scopes nest too deeply";
-            return false;
-        }
-        const size_t head = 3 * m_NumberBytes + 1;
-        while (end - at >= head) {
-            const uint64_t recordEnd = ReadLittleEndian(m_Data + at, m_NumberBytes);
-            if (recordEnd == 0)
-                return true;
-            const uint64_t propertyBytes = ReadLittleEndian(m_Data + at + 2 * m_NumberBytes, m_NumberBytes);
-            const size_t nameAt = at + head;
-            const size_t nameLength = m_Data[at + head - 1];
-            if (recordEnd <= at || recordEnd > end || nameLength > recordEnd - nameAt ||
-                propertyBytes > recordEnd - nameAt - nameLength)
-                return true;
-            const std::string name(reinterpret_cast<const char*>(m_Data + nameAt), nameLength);
-            const size_t propertiesAt = nameAt + nameLength;
-            const size_t nestedAt = propertiesAt + propertyBytes;
-            if (depth == 1)
-                Note(parent, name, PropertyReader(m_Data + propertiesAt, m_Data + nestedAt));
-            if (nestedAt < recordEnd && !ReadList(nestedAt, recordEnd, depth + 1, name, error))
-                return false;
-            at = recordEnd;
-        }
-        return true;
-    }
-    void Note(const std::string& parent, const std::string& name, PropertyReader properties)
-    {
-        uint64_t child = 0, linkedTo = 0;
-        if (parent == "Objects" && name == "Model" && properties.ReadId(child))
-            m_Out.models.insert(child);
-        if (parent == "Connections" && name == "C" && properties.SkipText() && properties.ReadId(child) &&
-            properties.ReadId(linkedTo))
-            m_Out.links.emplace_back(child, linkedTo);
-    }
-
-    const uint8_t* m_Data;
-    size_t m_Size;
-    size_t m_NumberBytes;
-    ModelLinks& m_Out;
-};
 
 // Walks the models parents first, counting the copies of each model in the node
 // tree (one per path from the root) and its depth.
@@ -283,9 +197,8 @@ bool CheckFbxNodeTree(const uint8_t* data, size_t size, std::string& error)
 {
     ModelLinks graph;
     if (IsBinaryFbx(data, size)) {
-        if (size < BINARY_HEADER_BYTES)
-            return true;
-        if (!BinaryReader(data, size, graph).Read(error))
+        if (!WalkFbxBinaryRecords(
+                data, size, [&graph](const FbxBinaryRecord& record) { NoteBinaryRecord(record, graph); }, error))
             return false;
     } else if (!TextReader(graph).Read(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size,
                                        error)) {

@@ -4,13 +4,17 @@
 #include "ConvertRoot.h"
 #include "FbxConvertor.h"
 #include "FbxFixture.h"
+#include "FileSizeLimit.h"
 #include "JsonResource.h"
 #include "Resource.h"
+#include "TestMemoryRoom.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QString>
+
+#include <functional>
 
 namespace ns_zarn {
 namespace {
@@ -30,6 +34,12 @@ protected:
         ConvertParam param;
         param.isCharacterPart = characterPart;
         return m_Convert.Convert(m_Files / file, param, prefix);
+    }
+    bool Convert(const std::string& file, const std::function<bool()>& stopped)
+    {
+        ConvertParam param;
+        param.stopped = stopped;
+        return m_Convert.Convert(m_Files / file, param, std::string());
     }
     std::string TypeOf(uint32_t resource) { return Manager().GetResourceTypeName(Manager().GetResourceType(resource)); }
     ResourceManager& Manager() { return m_Root.Manager(); }
@@ -148,6 +158,84 @@ TEST_F(FbxConversion, BrokenFilesLeaveTheResourceManagerAsItWas)
     ConvertParam param;
     EXPECT_FALSE(m_Convert.Convert(m_Files / "notes.txt", param, std::string()));
     EXPECT_EQ(m_Convert.GetLastError(), "no convertor takes files ending in .txt");
+}
+
+// Memory a process is refused nothing of before the kernel ends it (a limit of its
+// control group, the machine's memory): a file whose reading or import would take more
+// than the room left is refused first, both figures named, and nothing is added.
+TEST_F(FbxConversion, AnImportPastTheRoomInMemoryIsRefusedNamingBothFigures)
+{
+    constexpr uint64_t MEBIBYTE = uint64_t{1} << 20;
+    ASSERT_TRUE(test::WriteBoxFbx(m_Files / "box.fbx"));
+    ASSERT_TRUE(Manager().Save());
+    const std::string before = m_Root.Snapshot();
+    const struct {
+        const char* what;
+        uint64_t room;
+        const char* refusal; // empty when the box is converted
+    } cases[] = {
+        {"no room to read it", 1000,
+         "it would take about 1 MiB of memory to read, and the program may take only 0 MiB more (the memory limit of "
+         "its control group)"},
+        {"room to read it but not to import it", 20 * MEBIBYTE,
+         "it would take about 33 MiB of memory to import, and the program may take only 20 MiB more (the memory "
+         "limit of its control group)"},
+        {"room for the import", 40 * MEBIBYTE, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::TestMemoryRoom room(c.room);
+        const bool refused = *c.refusal != '\0';
+        EXPECT_EQ(Convert("box.fbx"), !refused);
+        EXPECT_EQ(m_Convert.GetLastError(), c.refusal);
+        if (refused)
+            EXPECT_EQ(m_Root.Snapshot(), before);
+    }
+}
+
+// Asked to stop, a conversion gives up at its next safe point: before its file is read,
+// or once it is read, before anything of it is stored; either leaves everything as it was.
+TEST_F(FbxConversion, AStopAskedForLeavesEverythingAsItWasAtEitherSafePoint)
+{
+    ASSERT_TRUE(test::WriteBoxFbx(m_Files / "box.fbx"));
+    ASSERT_TRUE(Manager().Save());
+    const std::string before = m_Root.Snapshot();
+    const struct {
+        const char* what;
+        int stopAtAsk; // 0: never
+        int asks;
+    } cases[] = {
+        {"before the file is read", 1, 1},
+        {"once it is read, before it is stored", 2, 2},
+        {"never", 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int asks = 0;
+        const bool converted = Convert("box.fbx", [&] { return ++asks == c.stopAtAsk; });
+        EXPECT_EQ(asks, c.asks);
+        EXPECT_EQ(converted, c.stopAtAsk == 0);
+        if (c.stopAtAsk != 0) {
+            EXPECT_EQ(m_Convert.GetLastError(), "its import was stopped");
+            EXPECT_EQ(m_Root.Snapshot(), before);
+        }
+    }
+}
+
+// A full disk is named as the texture library names it: the folder, and what to do.
+TEST_F(FbxConversion, AModelThatCannotBeWrittenNamesTheFolderAndWhatToDo)
+{
+    ASSERT_TRUE(test::WriteBoxFbx(m_Files / "box.fbx"));
+    ASSERT_TRUE(Manager().Save());
+    const std::string before = m_Root.Snapshot();
+    {
+        const FileSizeLimit fullDisk(16);
+        EXPECT_FALSE(Convert("box.fbx"));
+    }
+    EXPECT_EQ(m_Convert.GetLastError(),
+              "its models could not be written into the resources' folder " + Manager().GetRootFolder() +
+                  ". Make room on the disk or make the folder writable, then import it again");
+    EXPECT_EQ(m_Root.Snapshot(), before);
 }
 
 TEST_F(FbxConversion, ModelNamesNeverBecomePaths)

@@ -1,5 +1,6 @@
 // The check of an FBX file's model hierarchy that runs before assimp builds its node
 // tree: loops, deep chains, copies and deep scopes are refused, in text and binary.
+#include "BinaryFbx.h"
 #include "FbxFixture.h"
 #include "FbxModelReader.h"
 #include "FbxNodeTree.h"
@@ -36,56 +37,6 @@ std::vector<std::pair<int, int>> Chain(int count)
     return links;
 }
 
-// Binary records as FBX 7.4 writes them (32-bit numbers).
-class BinaryFbx {
-public:
-    static std::string Number(uint64_t value, size_t bytes)
-    {
-        std::string out;
-        for (size_t i = 0; i < bytes; ++i)
-            out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-        return out;
-    }
-    static std::string Id(uint64_t id) { return "L" + Number(id, 8); }
-    static std::string Text(const std::string& text) { return "S" + Number(text.size(), 4) + text; }
-
-    // A record starting at offset at, with its properties and nested records.
-    static std::string Record(size_t at, const std::string& name, const std::string& properties, int count,
-                              const std::vector<std::string>& nested = {})
-    {
-        std::string body;
-        for (const std::string& record : nested)
-            body += record;
-        if (!nested.empty())
-            body += std::string(13, '\0');
-        const size_t end = at + 13 + name.size() + properties.size() + body.size();
-        return Number(end, 4) + Number(count, 4) + Number(properties.size(), 4) + static_cast<char>(name.size()) +
-               name + properties + body;
-    }
-    static std::string Header() { return std::string("Kaydara FBX Binary  \0\x1a\0", 23) + Number(7400, 4); }
-
-    // The models 1 to count and the (child, parent) connections.
-    static std::string File(int count, const std::vector<std::pair<int, int>>& links)
-    {
-        std::string file = Header();
-        std::vector<std::string> models;
-        size_t at = file.size() + 13 + 7;
-        for (int model = 1; model <= count; ++model) {
-            models.push_back(Record(at, "Model", Id(model), 1));
-            at += models.back().size();
-        }
-        file += Record(file.size(), "Objects", "", 0, models);
-        std::vector<std::string> connections;
-        at = file.size() + 13 + 11;
-        for (const auto& [child, parent] : links) {
-            connections.push_back(Record(at, "C", Text("OO") + Id(child) + Id(parent), 3));
-            at += connections.back().size();
-        }
-        file += Record(file.size(), "Connections", "", 0, connections);
-        return file + std::string(13, '\0');
-    }
-};
-
 TEST(FbxNodeTree, RefusesLoopsDeepChainsAndTooManyCopies)
 {
     std::vector<std::pair<int, int>> doubled;
@@ -113,7 +64,8 @@ TEST(FbxNodeTree, RefusesLoopsDeepChainsAndTooManyCopies)
     for (const auto& c : cases) {
         EXPECT_EQ(Check(TextFbx(c.models, c.links), error), c.accepted) << c.what << " (text): " << error;
         EXPECT_EQ(error.empty(), c.accepted) << c.what;
-        EXPECT_EQ(Check(BinaryFbx::File(c.models, c.links), error), c.accepted) << c.what << " (binary): " << error;
+        EXPECT_EQ(Check(test::BinaryFbx::File(c.models, c.links), error), c.accepted)
+            << c.what << " (binary): " << error;
     }
 }
 
@@ -128,17 +80,17 @@ TEST(FbxNodeTree, RefusesScopesNestedTooDeeply)
     std::string deep;
     const size_t levels = MAX_FBX_SCOPE_DEPTH + 2;
     const size_t innermost = 27 + 14 * (levels - 1);
-    deep = BinaryFbx::Record(innermost, "N", "", 0);
+    deep = test::BinaryFbx::Record(innermost, "N", "", 0);
     for (size_t level = levels - 1; level-- > 0;)
-        deep = BinaryFbx::Record(27 + 14 * level, "N", "", 0, {deep});
-    EXPECT_FALSE(Check(BinaryFbx::Header() + deep, error));
+        deep = test::BinaryFbx::Record(27 + 14 * level, "N", "", 0, {deep});
+    EXPECT_FALSE(Check(test::BinaryFbx::Header() + deep, error));
 }
 
 TEST(FbxNodeTree, PassesWhatIsNoFbxAndBrokenRecordsToAssimp)
 {
     std::string error;
     for (const std::string& bytes : {std::string(), std::string("Kaydara FBX Binary"), std::string(300, '\xff'),
-                                     BinaryFbx::Header() + std::string(40, '\x7f')})
+                                     test::BinaryFbx::Header() + std::string(40, '\x7f')})
         EXPECT_TRUE(Check(bytes, error)) << error;
 }
 

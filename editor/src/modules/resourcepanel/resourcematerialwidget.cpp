@@ -27,6 +27,7 @@
 #include "ui_resourcematerialwidget.h"
 #include "utilsmodule/editorengine.h"
 #include "utilsmodule/importreport.h"
+#include "utilsmodule/modelimports.h"
 #include "utilsmodule/propertyvaluecheck.h"
 #include "utilsmodule/userdialogs.h"
 
@@ -35,7 +36,6 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabBar>
-#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -435,7 +435,7 @@ void ResourceMaterialWidget::onImportResource()
     job->setCharacterPart(false);
     job->setFileList(files);
     m_pImportTargetView = currentView();
-    QThreadPool::globalInstance()->start(job, 0);
+    ModelImports::start(job);
 }
 
 void ResourceMaterialWidget::fbxResourceConvertComplete(const QList<quint32>& resIDList)

@@ -3,6 +3,7 @@
 
 #include "Resource.h"
 #include "ResourceManager.h"
+#include "utilsmodule/modelimports.h"
 #include "utilsmodule/resourceconvertthread.h"
 #include "roleimportlog.h"
 #include "ui_partimportsettingswidget.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QSettings>
-#include <QThreadPool>
 
 namespace ns_zarn {
 
@@ -217,7 +217,7 @@ void PartImportSettingsWidget::on_pImportBtn_clicked()
     auto* job = new FbxResourceConvertThread(m_pImportReceiver);
     job->setCharacterPart(true);
     job->setFileList(files);
-    QThreadPool::globalInstance()->start(job, 0);
+    ModelImports::start(job);
 }
 
 void PartImportSettingsWidget::fbxResourceConvertComplete(const QList<quint32>& resIDList)

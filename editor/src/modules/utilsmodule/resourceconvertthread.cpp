@@ -5,6 +5,7 @@
 #include "editorengine.h"
 #include "importreport.h"
 #include "messagehandler/messagehandler.h"
+#include "modelimports.h"
 #include "utilsmodulelog.h"
 
 #include <QCoreApplication>
@@ -76,12 +77,14 @@ void FbxResourceConvertThread::run()
     ConvertManager* convertor = m_pConvertManager;
     ConvertParam param;
     param.isCharacterPart = m_bCharacterPart;
+    param.stopped = &ModelImports::stopAsked;
     const int total = m_fbxFileList.size();
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->showProgress(-1.0f);
     QStringList failures;
     QStringList leftOut;
-    while (!m_fbxFileList.isEmpty()) {
+    int converted = 0;
+    while (!m_fbxFileList.isEmpty() && !ModelImports::stopAsked()) {
         const QString path = m_fbxFileList.takeFirst();
         if (convertor == nullptr || !convertor->Convert(path.toStdString(), param, std::string())) {
             failures << importreport::fileLine(path, convertor != nullptr ? convertor->GetLastError() : std::string());
@@ -93,11 +96,17 @@ void FbxResourceConvertThread::run()
         for (const uint32_t group : convertor->GetPhotoGroupIdArray())
             photoGroups << group;
         post("fbxResourceConvertComplete", &photoGroups);
+        ++converted;
         Q_EMIT bus->showProgress(static_cast<float>(total - m_fbxFileList.size()) / static_cast<float>(total));
     }
     Q_EMIT bus->showProgress(1.0f);
     post("allFbxResourceConvertComplete", nullptr);
-    postReport(failures, leftOut);
+    // Stopped for the editor's close: nobody is there to read of it.
+    if (ModelImports::stopAsked())
+        qCWarning(lcUtilsModule) << "the model import was stopped as asked:" << total - converted << "of its" << total
+                                 << "files were not imported";
+    else
+        postReport(failures, leftOut);
 }
 
 } // namespace ns_zarn

@@ -1,4 +1,4 @@
-// The model conversion job: converts FBX files one after another on Qt's global thread pool.
+// The model conversion job: converts FBX files one after another on a pool thread.
 #pragma once
 
 #include <QList>
@@ -25,7 +25,8 @@ public:
 // MessageHandler::showProgress: -1 at the start, the share of files taken after each
 // converted one, 1 at the end. After the completion notice the designer is told, in
 // one message (UserDialogs) over the receiver, which files failed and why, and what
-// the converted ones were imported without.
+// the converted ones were imported without. Started through ModelImports, it stops at
+// a safe point when asked to (the files left are not converted, and nothing is told).
 class FbxResourceConvertThread : public ResourceConvertThread {
 public:
     // Made on the GUI thread, where the receiver lives.

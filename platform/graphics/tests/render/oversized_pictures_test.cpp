@@ -12,8 +12,10 @@
 #include "MaterialManager.h"
 #include "Resource.h"
 #include "TerrainFixture.h"
+#include "TestMemoryRoom.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +145,9 @@ TEST_F(OversizedPictures, ARefusedTerrainLayerOrMaterialTextureShowsAsAMissingOn
 // data cut short.
 TEST_F(OversizedPictures, TheTextureLibrarysCheckRefusesAPicturePastTheLimitWithoutDecodingIt)
 {
+    // The forged picture at the limit is small: it is the codec, not the memory its
+    // pixels would take, that is to refuse it, on any machine.
+    const TestMemoryRoom room(std::numeric_limits<uint64_t>::max());
     std::string why;
     EXPECT_FALSE(m_Root.CheckTextureFile(m_Textures / "vast.png", why));
     EXPECT_EQ(why, PAST_THE_LIMIT);
