@@ -278,9 +278,10 @@ TEST_F(PlayerSays, ATextureThatCannotBeDecodedIsNamedWithTheReason)
     const Room rooms[] = {
         {"room to decode it", "",
          "the image codec cannot read it as a picture (Error decoding image: not enough pixels)"},
-        // The decoded picture alone takes 1 GiB.
+        // The decoded picture alone takes 1 GiB, and its decoding about twice that: it is
+        // refused before it starts, naming what it takes and the room left under the limit.
         {"a data limit of 1152 MiB", std::to_string(1152ull << 20),
-         "there is not enough memory to decode its 16384 x 16384 pixels (1024 MiB)"},
+         "it would take about 2049 MiB of memory to decode, and the program may take only "},
     };
     for (const Room& room : rooms) {
         SCOPED_TRACE(room.what);
