@@ -25,6 +25,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -409,26 +410,64 @@ TEST_F(ConfinedPlayerTest, ThePlayerIsItsDisplaysOnlyClient)
     EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
 }
 
-// A display the player cannot open, or a name that names none, ends the player (each
-// build of the game player, and the test player) before Qt starts, with exit code 1
-// and the reason in its log and on standard error, where Qt would end it by an abort.
-TEST(ConfinedPlayersDisplayTest, APlayerWhoseDisplayCannotBeOpenedEndsSayingWhy)
-{
+// The players a display test starts: both builds of the game player on a fixture game,
+// and the test player on its demo.
+class ConfinedPlayersDisplayTest : public ::testing::Test {
+protected:
     struct PLAYER {
         std::string program;
         QStringList arguments;
         const char* logger;
+
+        std::string Folder() const { return std::filesystem::path(program).parent_path().string(); }
+        std::string Name() const { return std::filesystem::path(program).filename().string(); }
+        std::string Log() const { return ReadWholeFile(Folder() + "/Log/" + Name() + "/logs/" + logger + ".log"); }
     };
-    TestFolder game;
-    WriteFixtureGame(game.Path(), {{100003, SAVES_AND_ENDS}});
-    for (const char* program : {GAME_ROOT_PROGRAM, GAME_ROOT_FULL_SCREEN_PROGRAM})
-        std::filesystem::copy_file(program, game / std::filesystem::path(program).filename().string());
-    const QStringList root{QString::fromStdString(game.Path()), QStringLiteral("0")};
-    const PLAYER players[] = {
-        {game / "VeltaneGameRootWindowed", root, "VeltaneGameRoot"},
-        {game / "VeltaneGameRoot", root, "VeltaneGameRoot"},
-        {std::string(SAMPLE_TEST_FOLDER) + "/VeltaneGameTest", {}, "VeltaneGameTest"},
-    };
+
+    ConfinedPlayersDisplayTest()
+    {
+        WriteFixtureGame(m_Game.Path(), {{100003, SAVES_AND_ENDS}});
+        for (const char* program : {GAME_ROOT_PROGRAM, GAME_ROOT_FULL_SCREEN_PROGRAM})
+            std::filesystem::copy_file(program, m_Game / std::filesystem::path(program).filename().string());
+    }
+
+    std::vector<PLAYER> Players(bool fullScreenBuild) const
+    {
+        const QStringList root{QString::fromStdString(m_Game.Path()), QStringLiteral("0")};
+        std::vector<PLAYER> players{{m_Game / "VeltaneGameRootWindowed", root, "VeltaneGameRoot"}};
+        if (fullScreenBuild)
+            players.push_back({m_Game / "VeltaneGameRoot", root, "VeltaneGameRoot"});
+        players.push_back({std::string(SAMPLE_TEST_FOLDER) + "/VeltaneGameTest", {}, "VeltaneGameTest"});
+        return players;
+    }
+
+    // The player on the X display, with the environment entries given, its standard
+    // output and error into files of their own.
+    ProgramLaunch Launch(const PLAYER& player, const QStringList& environment) const
+    {
+        ProgramLaunch launch;
+        launch.program = QString::fromStdString(player.program);
+        launch.arguments = player.arguments;
+        launch.workingFolder = QString::fromStdString(player.Folder());
+        launch.outputFile = QString::fromStdString(m_Outside / "player.out");
+        launch.errorFile = QString::fromStdString(m_Outside / "player.err");
+        launch.environment = environment;
+        launch.environment << QStringLiteral("QT_QPA_PLATFORM=xcb");
+        return launch;
+    }
+
+    std::string Errors() const { return ReadWholeFile(m_Outside / "player.err"); }
+
+    TestFolder m_Game;
+    TestFolder m_Outside;
+};
+
+// A display the player cannot open, or a name that names none, ends the player (each
+// build of the game player, and the test player) before Qt starts, with exit code 1
+// and the reason in its log and on standard error, where Qt would end it by an abort
+// or Xlib wait for good.
+TEST_F(ConfinedPlayersDisplayTest, APlayerWhoseDisplayCannotBeOpenedEndsSayingWhy)
+{
     // The test's own display, and one whose server accepts the connection and never
     // answers.
     const std::string own = ReadXDisplayName(std::getenv("DISPLAY")).server;
@@ -447,27 +486,15 @@ TEST(ConfinedPlayersDisplayTest, APlayerWhoseDisplayCannotBeOpenedEndsSayingWhy)
         {QString::fromStdString("DISPLAY=" + own + ".5"),
          "The player cannot open its X display \"" + own + ".5\": its X server has no screen 5"},
     };
-    TestFolder outside;
-    for (const PLAYER& player : players) {
-        const std::filesystem::path program(player.program);
-        const std::string folder = program.parent_path().string();
-        const std::string name = program.filename().string();
+    for (const PLAYER& player : Players(true)) {
         for (const auto& [display, reason] : displays) {
-            SCOPED_TRACE(name + " with " + display.toStdString());
-            ProgramLaunch launch;
-            launch.program = QString::fromStdString(player.program);
-            launch.arguments = player.arguments;
-            launch.workingFolder = QString::fromStdString(folder);
-            launch.outputFile = QString::fromStdString(outside / "player.out");
-            launch.errorFile = QString::fromStdString(outside / "player.err");
-            launch.environment = QStringList{display, QStringLiteral("QT_QPA_PLATFORM=xcb")};
-            ProgramRun run(launch);
+            SCOPED_TRACE(player.Name() + " with " + display.toStdString());
+            ProgramRun run(Launch(player, {display}));
             ASSERT_TRUE(run.Started());
             ASSERT_TRUE(run.WaitForExit(RUN_TIME_LIMIT_MS));
             EXPECT_EQ(run.ExitCode(), 1);
-            const std::string errors = ReadWholeFile(outside / "player.err");
-            const std::string log =
-                ReadWholeFile(folder + "/Log/" + name + "/logs/" + std::string(player.logger) + ".log");
+            const std::string errors = Errors();
+            const std::string log = player.Log();
             EXPECT_EQ(CountOf(errors, std::string(player.logger) + ": " + reason), 1u) << errors;
             EXPECT_EQ(CountOf(log, " : ERROR]  - " + reason), 1u) << log;
         }
@@ -487,27 +514,13 @@ bool WaitForStop(qint64 process)
 // (the probe holds the player there until the server has): before Qt's connection,
 // the render system's, and its GL window's creation. The game player and the test
 // player each end with exit code 1 and the reason, never waiting for good or crashing.
-TEST(ConfinedPlayersDisplayTest, AServerThatEndsOrFreezesWhileThePlayerStartsEndsItSayingWhy)
+TEST_F(ConfinedPlayersDisplayTest, AServerThatEndsOrFreezesWhileThePlayerStartsEndsItSayingWhy)
 {
-    struct PLAYER {
-        std::string program;
-        QStringList arguments;
-        const char* logger;
-    };
     struct CASE {
         const char* hold;   // CONFINEMENT_PROBE_HOLD
         bool freezes;       // the server freezes there; it ends otherwise
         std::string reason; // a part of the line, "%" standing for the display's name
         bool logged;        // the player's own line, after "The player ", in its log too
-    };
-    TestFolder game;
-    WriteFixtureGame(game.Path(), {{100003, SAVES_AND_ENDS}});
-    std::filesystem::copy_file(GAME_ROOT_PROGRAM, game / "VeltaneGameRootWindowed");
-    const PLAYER players[] = {
-        {game / "VeltaneGameRootWindowed",
-         {QString::fromStdString(game.Path()), QStringLiteral("0")},
-         "VeltaneGameRoot"},
-        {std::string(SAMPLE_TEST_FOLDER) + "/VeltaneGameTest", {}, "VeltaneGameTest"},
     };
     const CASE cases[] = {
         {"XOpenDisplay@libQt5XcbQpa", false, "cannot open its X display \"%\": Qt's X platform did not start on it",
@@ -520,28 +533,17 @@ TEST(ConfinedPlayersDisplayTest, AServerThatEndsOrFreezesWhileThePlayerStartsEnd
         {"XCreateWindow@RenderSystem_GL", false, "lost its X display \"%\": the connection to its X server broke",
          true},
     };
-    TestFolder outside;
-    for (const PLAYER& player : players) {
-        const std::filesystem::path program(player.program);
-        const std::string folder = program.parent_path().string();
-        const std::string name = program.filename().string();
+    for (const PLAYER& player : Players(false)) {
         for (const CASE& c : cases) {
-            SCOPED_TRACE(name + (c.freezes ? ": the server freezes at " : ": the server ends at ") + c.hold);
+            SCOPED_TRACE(player.Name() + (c.freezes ? ": the server freezes at " : ": the server ends at ") + c.hold);
             OwnXServer server({"-nolisten", "tcp"});
             ASSERT_FALSE(server.Number().empty()) << "Xvfb did not start";
             const std::string display = ":" + server.Number();
             std::string reason = c.reason;
             reason.replace(reason.find('%'), 1, display);
-            ProgramLaunch launch;
-            launch.program = QString::fromStdString(player.program);
-            launch.arguments = player.arguments;
-            launch.workingFolder = QString::fromStdString(folder);
-            launch.outputFile = QString::fromStdString(outside / "player.out");
-            launch.errorFile = QString::fromStdString(outside / "player.err");
-            launch.environment = QStringList{
-                QString::fromStdString("DISPLAY=" + display), QStringLiteral("QT_QPA_PLATFORM=xcb"),
-                QStringLiteral("LD_PRELOAD=" CONFINEMENT_PROBE), QStringLiteral("CONFINEMENT_PROBE_HOLD=") + c.hold};
-            ProgramRun run(launch);
+            ProgramRun run(Launch(player, {QString::fromStdString("DISPLAY=" + display),
+                                           QStringLiteral("LD_PRELOAD=" CONFINEMENT_PROBE),
+                                           QStringLiteral("CONFINEMENT_PROBE_HOLD=") + c.hold}));
             ASSERT_TRUE(run.Started());
             ASSERT_TRUE(WaitForStop(run.ProcessId())) << "the player ended before it came there";
             if (c.freezes)
@@ -552,12 +554,10 @@ TEST(ConfinedPlayersDisplayTest, AServerThatEndsOrFreezesWhileThePlayerStartsEnd
             ASSERT_TRUE(run.WaitForExit(RUN_TIME_LIMIT_MS));
             EXPECT_EQ(run.EndSignal(), 0);
             EXPECT_EQ(run.ExitCode(), 1);
-            const std::string errors = ReadWholeFile(outside / "player.err");
+            const std::string errors = Errors();
             if (c.logged) {
-                const std::string said = std::string(player.logger) + ": The player " + reason;
-                EXPECT_EQ(CountOf(errors, said), 1u) << errors;
-                const std::string log =
-                    ReadWholeFile(folder + "/Log/" + name + "/logs/" + std::string(player.logger) + ".log");
+                EXPECT_EQ(CountOf(errors, std::string(player.logger) + ": The player " + reason), 1u) << errors;
+                const std::string log = player.Log();
                 EXPECT_EQ(CountOf(log, " : ERROR]  - The player " + reason), 1u) << log;
             } else {
                 EXPECT_EQ(CountOf(errors, reason), 1u) << errors;
