@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace ns_zarn {
 
@@ -24,19 +25,9 @@ void StepDeadline::Begin(std::chrono::milliseconds bound, std::string reason)
 {
     {
         const std::lock_guard<std::mutex> lock(m_Lock);
-        m_Running = true;
         ++m_Step;
         m_Deadline = std::chrono::steady_clock::now() + bound;
         m_Reason = std::move(reason);
-    }
-    m_Changed.notify_all();
-}
-
-void StepDeadline::End()
-{
-    {
-        const std::lock_guard<std::mutex> lock(m_Lock);
-        m_Running = false;
     }
     m_Changed.notify_all();
 }
@@ -45,11 +36,11 @@ void StepDeadline::Watch()
 {
     std::unique_lock<std::mutex> lock(m_Lock);
     for (;;) {
-        m_Changed.wait(lock, [this] { return m_Quit || m_Running; });
+        m_Changed.wait(lock, [this] { return m_Quit || m_Step > 0; });
         if (m_Quit)
             return;
         const uint64_t step = m_Step;
-        if (m_Changed.wait_until(lock, m_Deadline, [&] { return m_Quit || !m_Running || m_Step != step; }))
+        if (m_Changed.wait_until(lock, m_Deadline, [&] { return m_Quit || m_Step != step; }))
             continue;
         VELTANE_LOG_ERROR(m_Logger, "%s", m_Reason.c_str());
         std::fflush(stdout);
