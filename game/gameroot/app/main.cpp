@@ -83,14 +83,15 @@ int main(int argc, char* argv[])
     // could not reach, end first. The first thread of our own is Qt's.
     VeltaneLogSystem::EndLibraryThreads();
     ConfinePlayer(GameFoldersOf(player.dataRoot), GAME_ROOT_LOGGER);
-    // Qt would end the player by an abort on a display it cannot open. The display is
-    // held until Qt has its own connection.
+    // Qt would end the player by an abort on a display it cannot open, and Xlib wait
+    // for good on one that never answers. The display is held until Qt has its own
+    // connection; from then on a lost connection ends the player saying so.
     PlayerXDisplay display(GAME_ROOT_LOGGER);
     if (!display.Usable())
         return 1;
 
     QApplication application(argc, argv);
-    display.Close();
+    display.HandOverToQt();
     // The factory is there before anything asks for a script host.
     auto scriptFactory = std::make_unique<VeltaneJsInterfaceFactory>();
     scriptFactory->EndProgramOnScriptsBeyondReach();

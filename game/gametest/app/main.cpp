@@ -45,13 +45,14 @@ int main(int argc, char* argv[])
     ns_zarn::EchoLoggedErrorsToStandardError(true);
     ns_zarn::VeltaneLogSystem::EndLibraryThreads();
     ns_zarn::ConfinePlayer(DemoFolders(), ns_zarn::testplayer::TEST_PLAYER_LOGGER);
-    // Qt would end the player by an abort on a display it cannot open. The display is
-    // held until Qt has its own connection.
+    // Qt would end the player by an abort on a display it cannot open, and Xlib wait
+    // for good on one that never answers. The display is held until Qt has its own
+    // connection; from then on a lost connection ends the player saying so.
     ns_zarn::PlayerXDisplay display(ns_zarn::testplayer::TEST_PLAYER_LOGGER);
     if (!display.Usable())
         return 1;
     QApplication application(argc, argv);
-    display.Close();
+    display.HandOverToQt();
     // The factory is there before anything asks for a script host.
     auto scriptFactory = std::make_unique<ns_zarn::VeltaneJsInterfaceFactory>();
     scriptFactory->EndProgramOnScriptsBeyondReach();

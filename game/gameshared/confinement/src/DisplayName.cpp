@@ -39,7 +39,9 @@ bool IsBracketedAddress(std::string_view host)
 
 XDisplayName Refused(const std::string& why)
 {
-    return {why, 0};
+    XDisplayName name;
+    name.refusal = why;
+    return name;
 }
 
 std::string Quoted(std::string_view text)
@@ -73,16 +75,21 @@ XDisplayName ReadXDisplayName(const std::string& text)
         return Refused("its number " + Quoted(number) + " is no decimal number");
     if (dot != std::string_view::npos && !IsDecimal(rest.substr(dot + 1)))
         return Refused("its screen " + Quoted(rest.substr(dot + 1)) + " is no decimal number");
+    XDisplayName name;
+    name.server = text.substr(0, colon + 1 + number.size());
+    if (dot != std::string_view::npos)
+        name.screen = static_cast<uint32_t>(std::stoul(std::string(rest.substr(dot + 1))));
     const bool unixSocket = protocol == "unix" || host.empty() || host == "unix";
     if (unixSocket) {
         if (protocol != "" && protocol != "unix")
             return Refused("its protocol " + Quoted(protocol) + " needs a host");
-        return {};
+        return name;
     }
     const unsigned long port = X_TCP_PORT + std::stoul(std::string(number));
     if (port > 0xFFFF)
         return Refused("its number " + std::string(number) + " gives no TCP port (" + std::to_string(port) + ")");
-    return {std::string(), static_cast<uint16_t>(port)};
+    name.tcpPort = static_cast<uint16_t>(port);
+    return name;
 }
 
 } // namespace ns_zarn

@@ -8,6 +8,7 @@
 #include "XDisplayHold.h"
 
 #include <exception>
+#include <string>
 
 #include <OGRE/OgreArchiveManager.h>
 #include <OGRE/OgreLogManager.h>
@@ -51,6 +52,11 @@ bool OgreSystem::Start(const std::string& name)
     m_LogManager.reset(new Ogre::LogManager());
     m_LogBridge.reset(new OgreLogBridge());
     m_LogManager->createLog(name + ".ogre.log", true, false, true)->addListener(m_LogBridge.get());
+    // What failed is stopped only once the exception is gone: it may come from a plug-in
+    // (the render system's, when it cannot reach the X display) that stopping unloads,
+    // and its destructor with it.
+    std::string failure;
+    bool failed = true;
     try {
         m_Root.reset(new Ogre::Root("", "", ""));
         m_Folders.reset(new GatedArchiveFactory());
@@ -74,17 +80,18 @@ bool OgreSystem::Start(const std::string& name)
 #ifdef VELTANE_RUNTIME_BUILD
         m_Scene->addRenderQueueListener(m_Overlays.get());
 #endif
+        failed = false;
     } catch (const Ogre::Exception& error) {
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: %s", error.getFullDescription().c_str());
-        Stop();
-        return false;
+        failure = error.getFullDescription();
     } catch (const std::exception& error) {
         // The system refused OGRE a thread or memory (an address-space limit).
-        VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: %s", error.what());
-        Stop();
-        return false;
+        failure = error.what();
     }
-    return true;
+    if (!failed)
+        return true;
+    VELTANE_LOG_ERROR(GRAPHICS_LOGGER, "OGRE cannot start: %s", failure.c_str());
+    Stop();
+    return false;
 }
 
 bool OgreSystem::LoadPlugins()

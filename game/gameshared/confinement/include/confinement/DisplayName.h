@@ -11,6 +11,8 @@ namespace ns_zarn {
 struct XDisplayName {
     std::string refusal;  // why the text names no display; empty when it names one
     uint16_t tcpPort = 0; // 6000 + its number for a display reached over TCP; 0 otherwise
+    std::string server;   // the text without its screen: the X server's display (":1" of ":1.2")
+    uint32_t screen = 0;  // the screen it names on that server, 0 when it names none
 };
 
 // Reads "[protocol/][host]:number[.screen]". Without a host, or with the host or the

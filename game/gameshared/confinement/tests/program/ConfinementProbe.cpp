@@ -4,22 +4,26 @@
 // ("confinement probe: <what>: ok" or the error's name). Set before the player's main,
 // it can hide Landlock from it, as a kernel without Landlock would, and start a thread
 // of a library's own, as log4cplus starts its pool, that reads once the player has
-// confined itself.
+// confined itself. It can also stop the player at a chosen call into Xlib, for the test
+// to do what it will to the X server meanwhile.
 #include "ConfinementProbes.h"
 #include "HiddenLandlock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <dlfcn.h>
 
-struct _XDisplay;
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -77,6 +81,27 @@ void ReadOnceConfined(int filtersBefore)
     std::fflush(stderr);
 }
 
+// CONFINEMENT_PROBE_HOLD="<function>@<library>" stops the player (SIGSTOP) at the
+// function's first call from the library (a part of its file's name), before the
+// call: "XOpenDisplay@libQt5XcbQpa" is Qt's connection, "XOpenDisplay@RenderSystem_GL"
+// the render system's, "XCreateWindow@RenderSystem_GL" its GL window's creation.
+void HoldWhenAsked(std::string_view function, const void* caller)
+{
+    static std::atomic<bool> held{false};
+    const char* asked = std::getenv("CONFINEMENT_PROBE_HOLD");
+    if (asked == nullptr || held)
+        return;
+    const std::string_view hold(asked);
+    const size_t at = hold.find('@');
+    Dl_info library = {};
+    if (at == std::string_view::npos || hold.substr(0, at) != function || ::dladdr(caller, &library) == 0 ||
+        library.dli_fname == nullptr ||
+        std::string_view(library.dli_fname).find(hold.substr(at + 1)) == std::string_view::npos)
+        return;
+    if (!held.exchange(true))
+        std::raise(SIGSTOP);
+}
+
 __attribute__((constructor)) void BeforeThePlayersMain()
 {
     if (std::getenv("CONFINEMENT_PROBE_NO_LANDLOCK") != nullptr && !HideLandlock())
@@ -87,11 +112,25 @@ __attribute__((constructor)) void BeforeThePlayersMain()
 
 } // namespace
 
-extern "C" _XDisplay* XOpenDisplay(const char* name)
+extern "C" Display* XOpenDisplay(const char* name)
 {
     static std::once_flag probed;
     std::call_once(probed, Probe);
-    using Open = _XDisplay* (*)(const char*);
+    HoldWhenAsked("XOpenDisplay", __builtin_return_address(0));
+    using Open = Display* (*)(const char*);
     static const auto open = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "XOpenDisplay"));
     return open != nullptr ? open(name) : nullptr;
+}
+
+extern "C" Window XCreateWindow(Display* display, Window parent, int x, int y, unsigned width, unsigned height,
+                                unsigned borderWidth, int depth, unsigned windowClass, Visual* visual,
+                                unsigned long valueMask, XSetWindowAttributes* attributes)
+{
+    HoldWhenAsked("XCreateWindow", __builtin_return_address(0));
+    using Create = Window (*)(Display*, Window, int, int, unsigned, unsigned, unsigned, int, unsigned, Visual*,
+                              unsigned long, XSetWindowAttributes*);
+    static const auto create = reinterpret_cast<Create>(::dlsym(RTLD_NEXT, "XCreateWindow"));
+    return create != nullptr ? create(display, parent, x, y, width, height, borderWidth, depth, windowClass, visual,
+                                      valueMask, attributes)
+                             : 0;
 }

@@ -5,22 +5,30 @@
 // or on a kernel without Landlock, the player says so, also where no log file takes
 // the line. A probe preloaded into the player does what such a library would, once the
 // player has confined itself. The sound client finds its folders and says nothing; a
-// display the player cannot open ends it at once, saying why.
+// display the player cannot open, or whose server does not answer, ends it saying why,
+// and so does a server that ends or freezes while the player starts.
 #include "FixtureGame.h"
 #include "ProgramRun.h"
+#include "SilentXServer.h"
 #include "TestFolder.h"
 #include "TextCount.h"
 #include "X11WindowWatch.h"
+#include "confinement/DisplayName.h"
 #include "confinement/ProcessConfinement.h"
 
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
 
 using namespace ns_zarn;
 using namespace ns_zarn::test;
@@ -285,14 +293,23 @@ public:
     }
     ~OwnXServer()
     {
-        m_Server.terminate();
-        m_Server.waitForFinished();
+        if (m_Server.state() != QProcess::NotRunning)
+            ::kill(static_cast<pid_t>(m_Server.processId()), SIGCONT);
+        End();
     }
     OwnXServer(const OwnXServer&) = delete;
     OwnXServer& operator=(const OwnXServer&) = delete;
 
     // Empty when it did not start.
     const std::string& Number() const { return m_Number; }
+    // Ends the server and waits for its end: its clients' connections break.
+    void End()
+    {
+        m_Server.terminate();
+        m_Server.waitForFinished();
+    }
+    // Stops the server (until it ends): it still takes connections, and answers nothing.
+    void Freeze() { ::kill(static_cast<pid_t>(m_Server.processId()), SIGSTOP); }
 
 private:
     QProcess m_Server;
@@ -415,56 +432,159 @@ TEST_F(ConfinedPlayerTest, ThePlayerIsItsDisplaysOnlyClient)
     EXPECT_TRUE(PathExists(m_Game / "json/5.json")) << "the game did not save";
 }
 
-// A display the player cannot open, or a name that names none, ends the player (each
-// build of the game player, and the test player) before Qt starts, with exit code 1
-// and the reason in its log and on standard error, where Qt would end it by an abort.
-TEST(ConfinedPlayersDisplayTest, APlayerWhoseDisplayCannotBeOpenedEndsSayingWhy)
-{
+// The players a display test starts: both builds of the game player on a fixture game,
+// and the test player on its demo.
+class ConfinedPlayersDisplayTest : public ::testing::Test {
+protected:
     struct PLAYER {
         std::string program;
         QStringList arguments;
         const char* logger;
+
+        std::string Folder() const { return std::filesystem::path(program).parent_path().string(); }
+        std::string Name() const { return std::filesystem::path(program).filename().string(); }
+        std::string Log() const { return ReadWholeFile(Folder() + "/Log/" + Name() + "/logs/" + logger + ".log"); }
     };
-    TestFolder game;
-    WriteFixtureGame(game.Path(), {{100003, SAVES_AND_ENDS}});
-    for (const char* program : {GAME_ROOT_PROGRAM, GAME_ROOT_FULL_SCREEN_PROGRAM})
-        std::filesystem::copy_file(program, game / std::filesystem::path(program).filename().string());
-    const QStringList root{QString::fromStdString(game.Path()), QStringLiteral("0")};
-    const PLAYER players[] = {
-        {game / "VeltaneGameRootWindowed", root, "VeltaneGameRoot"},
-        {game / "VeltaneGameRoot", root, "VeltaneGameRoot"},
-        {std::string(SAMPLE_TEST_FOLDER) + "/VeltaneGameTest", {}, "VeltaneGameTest"},
-    };
+
+    ConfinedPlayersDisplayTest()
+    {
+        WriteFixtureGame(m_Game.Path(), {{100003, SAVES_AND_ENDS}});
+        for (const char* program : {GAME_ROOT_PROGRAM, GAME_ROOT_FULL_SCREEN_PROGRAM})
+            std::filesystem::copy_file(program, m_Game / std::filesystem::path(program).filename().string());
+    }
+
+    std::vector<PLAYER> Players(bool fullScreenBuild) const
+    {
+        const QStringList root{QString::fromStdString(m_Game.Path()), QStringLiteral("0")};
+        std::vector<PLAYER> players{{m_Game / "VeltaneGameRootWindowed", root, "VeltaneGameRoot"}};
+        if (fullScreenBuild)
+            players.push_back({m_Game / "VeltaneGameRoot", root, "VeltaneGameRoot"});
+        players.push_back({std::string(SAMPLE_TEST_FOLDER) + "/VeltaneGameTest", {}, "VeltaneGameTest"});
+        return players;
+    }
+
+    // The player on the X display, with the environment entries given, its standard
+    // output and error into files of their own.
+    ProgramLaunch Launch(const PLAYER& player, const QStringList& environment) const
+    {
+        ProgramLaunch launch;
+        launch.program = QString::fromStdString(player.program);
+        launch.arguments = player.arguments;
+        launch.workingFolder = QString::fromStdString(player.Folder());
+        launch.outputFile = QString::fromStdString(m_Outside / "player.out");
+        launch.errorFile = QString::fromStdString(m_Outside / "player.err");
+        launch.environment = environment;
+        launch.environment << QStringLiteral("QT_QPA_PLATFORM=xcb");
+        return launch;
+    }
+
+    std::string Errors() const { return ReadWholeFile(m_Outside / "player.err"); }
+
+    TestFolder m_Game;
+    TestFolder m_Outside;
+};
+
+// A display the player cannot open, or a name that names none, ends the player (each
+// build of the game player, and the test player) before Qt starts, with exit code 1
+// and the reason in its log and on standard error, where Qt would end it by an abort
+// or Xlib wait for good.
+TEST_F(ConfinedPlayersDisplayTest, APlayerWhoseDisplayCannotBeOpenedEndsSayingWhy)
+{
+    // The test's own display, and one whose server accepts the connection and never
+    // answers.
+    const std::string own = ReadXDisplayName(std::getenv("DISPLAY")).server;
+    SilentXServer silent;
+    ASSERT_FALSE(silent.Display().empty()) << "no display number could be taken";
     const std::pair<QString, std::string> displays[] = {
         {QStringLiteral("DISPLAY"), "The player has no X display to show its window on: DISPLAY is not set"},
         {QStringLiteral("DISPLAY="), "The player has no X display to show its window on: DISPLAY is empty"},
         {QStringLiteral("DISPLAY=:1:2:191"), "The player has no X display to show its window on: DISPLAY "
                                              "\":1:2:191\" names none (its host \":1:2\" is no host name"},
         {QStringLiteral("DISPLAY=127.0.0.1:99"), "The player cannot open its X display \"127.0.0.1:99\""},
+        {QString::fromStdString("DISPLAY=" + silent.Display()),
+         "The player cannot open its X display \"" + silent.Display() + "\": its X server has not answered within 5 s"},
+        {QStringLiteral("XAUTHORITY=/dev/zero"),
+         "The player cannot open its X display \"" + own + "\": its authority file \"/dev/zero\" is no regular file"},
+        {QString::fromStdString("DISPLAY=" + own + ".5"),
+         "The player cannot open its X display \"" + own + ".5\": its X server has no screen 5"},
     };
-    TestFolder outside;
-    for (const PLAYER& player : players) {
-        const std::filesystem::path program(player.program);
-        const std::string folder = program.parent_path().string();
-        const std::string name = program.filename().string();
+    for (const PLAYER& player : Players(true)) {
         for (const auto& [display, reason] : displays) {
-            SCOPED_TRACE(name + " with " + display.toStdString());
-            ProgramLaunch launch;
-            launch.program = QString::fromStdString(player.program);
-            launch.arguments = player.arguments;
-            launch.workingFolder = QString::fromStdString(folder);
-            launch.outputFile = QString::fromStdString(outside / "player.out");
-            launch.errorFile = QString::fromStdString(outside / "player.err");
-            launch.environment = QStringList{display, QStringLiteral("QT_QPA_PLATFORM=xcb")};
-            ProgramRun run(launch);
+            SCOPED_TRACE(player.Name() + " with " + display.toStdString());
+            ProgramRun run(Launch(player, {display}));
             ASSERT_TRUE(run.Started());
             ASSERT_TRUE(run.WaitForExit(RUN_TIME_LIMIT_MS));
             EXPECT_EQ(run.ExitCode(), 1);
-            const std::string errors = ReadWholeFile(outside / "player.err");
-            const std::string log =
-                ReadWholeFile(folder + "/Log/" + name + "/logs/" + std::string(player.logger) + ".log");
+            const std::string errors = Errors();
+            const std::string log = player.Log();
             EXPECT_EQ(CountOf(errors, std::string(player.logger) + ": " + reason), 1u) << errors;
             EXPECT_EQ(CountOf(log, " : ERROR]  - " + reason), 1u) << log;
+        }
+    }
+}
+
+// Waits until the process stops (true) or ends (false), leaving its end to be
+// collected by whoever started it.
+bool WaitForStop(qint64 process)
+{
+    siginfo_t info = {};
+    return ::waitid(P_PID, static_cast<id_t>(process), &info, WSTOPPED | WEXITED | WNOWAIT | __WALL) == 0 &&
+           info.si_code == CLD_STOPPED;
+}
+
+// An X server that ends or freezes while a player starts, at a point the test chooses
+// (the probe holds the player there until the server has): before Qt's connection,
+// the render system's, and its GL window's creation. The game player and the test
+// player each end with exit code 1 and the reason, never waiting for good or crashing.
+TEST_F(ConfinedPlayersDisplayTest, AServerThatEndsOrFreezesWhileThePlayerStartsEndsItSayingWhy)
+{
+    struct CASE {
+        const char* hold;   // CONFINEMENT_PROBE_HOLD
+        bool freezes;       // the server freezes there; it ends otherwise
+        std::string reason; // a part of the line, "%" standing for the display's name
+        bool logged;        // the player's own line, after "The player ", in its log too
+    };
+    const CASE cases[] = {
+        {"XOpenDisplay@libQt5XcbQpa", false, "cannot open its X display \"%\": Qt's X platform did not start on it",
+         true},
+        {"XOpenDisplay@libQt5XcbQpa", true,
+         "cannot open its X display \"%\": its X server has not answered Qt within 10 s", true},
+        // OGRE says why, and the player that its graphics did not start.
+        {"XOpenDisplay@RenderSystem_GL", false, "OGRE cannot start: RenderingAPIException: Couldn`t open X display %",
+         false},
+        {"XCreateWindow@RenderSystem_GL", false, "lost its X display \"%\": the connection to its X server broke",
+         true},
+    };
+    for (const PLAYER& player : Players(false)) {
+        for (const CASE& c : cases) {
+            SCOPED_TRACE(player.Name() + (c.freezes ? ": the server freezes at " : ": the server ends at ") + c.hold);
+            OwnXServer server({"-nolisten", "tcp"});
+            ASSERT_FALSE(server.Number().empty()) << "Xvfb did not start";
+            const std::string display = ":" + server.Number();
+            std::string reason = c.reason;
+            reason.replace(reason.find('%'), 1, display);
+            ProgramRun run(Launch(player, {QString::fromStdString("DISPLAY=" + display),
+                                           QStringLiteral("LD_PRELOAD=" CONFINEMENT_PROBE),
+                                           QStringLiteral("CONFINEMENT_PROBE_HOLD=") + c.hold}));
+            ASSERT_TRUE(run.Started());
+            ASSERT_TRUE(WaitForStop(run.ProcessId())) << "the player ended before it came there";
+            if (c.freezes)
+                server.Freeze();
+            else
+                server.End();
+            ::kill(static_cast<pid_t>(run.ProcessId()), SIGCONT);
+            ASSERT_TRUE(run.WaitForExit(RUN_TIME_LIMIT_MS));
+            EXPECT_EQ(run.EndSignal(), 0);
+            EXPECT_EQ(run.ExitCode(), 1);
+            const std::string errors = Errors();
+            if (c.logged) {
+                EXPECT_EQ(CountOf(errors, std::string(player.logger) + ": The player " + reason), 1u) << errors;
+                const std::string log = player.Log();
+                EXPECT_EQ(CountOf(log, " : ERROR]  - The player " + reason), 1u) << log;
+            } else {
+                EXPECT_EQ(CountOf(errors, reason), 1u) << errors;
+                EXPECT_EQ(CountOf(errors, "cannot be shown: its graphics did not start"), 1u) << errors;
+            }
         }
     }
 }
