@@ -24,6 +24,7 @@
 
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ns_zarn {
@@ -181,18 +182,24 @@ TEST_F(Bootstrap, RegistersTheEditorsConvertorsByExtension)
 }
 
 // A model import changes the resources from a pool thread: the engine goes only once an
-// import under way, held where its file is read, has been asked to stop there and has
-// ended, so that no import outlives what it converts into.
+// import under way, held while it reads its file, has been asked to stop, has read on
+// (nothing cuts a read short) and has ended, so that no import outlives what it
+// converts into.
 TEST_F(Bootstrap, TheEngineGoesOnlyOnceAModelImportUnderWayHasStopped)
 {
-    test::HeldConversion held;
+    test::HeldConversion held(test::HeldConversion::At::READING);
     m_Creator->convertManager()->AddConvertor(held.Convertor(), "fbx");
     auto* job = new FbxResourceConvertThread(nullptr);
     job->setFileList({"model.fbx"});
     ModelImports::start(job);
     ASSERT_TRUE(held.WaitUntilHeld());
 
+    std::thread reading([&held] {
+        if (held.WaitUntilStopAsked())
+            held.LetGo();
+    });
     SingleInstanceCreator::destroyInstance();
+    reading.join();
     EXPECT_TRUE(held.SawStop()) << "the import was not asked to stop";
     EXPECT_TRUE(held.SawEngine()) << "the engine went before the import had stopped";
     EXPECT_FALSE(ModelImports::underWay());

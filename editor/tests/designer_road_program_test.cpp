@@ -644,11 +644,13 @@ TEST_F(DesignerRoad, ASignalToEndSavesAsTheCloseDoesAndEndsOnIt)
     }
 }
 
-// A signal to end while a large model is imported: the close stops the import where it
-// is safe to, saves once it has stopped, and the editor ends on the signal with its
-// documents whole; before, the save ran while the import changed the resources, and the
-// import's thread crashed once the engine was gone.
-TEST_F(DesignerRoad, ASignalDuringAModelImportEndsOnItWithTheProjectSavedWhole)
+// A signal to end while a large model is imported: the import, reading its file, touches
+// nothing the save writes, so the close saves at once and only then waits for the read,
+// which gives up at its store ("Stopping the model import..." shows meanwhile); the editor
+// ends on the signal with its documents whole and nothing of the model stored. Before,
+// the save waited for the whole read, and a process manager that ends a program sooner
+// took the designer's work with it.
+TEST_F(DesignerRoad, ASignalDuringAModelImportSavesAtOnceAndEndsOnIt)
 {
     ASSERT_NO_FATAL_FAILURE(StageHarbour());
     const QString sheet = LargeModel("300000");
@@ -661,13 +663,23 @@ TEST_F(DesignerRoad, ASignalDuringAModelImportEndsOnItWithTheProjectSavedWhole)
         ASSERT_NO_FATAL_FAILURE(StartEditor());
         ASSERT_NO_FATAL_FAILURE(OpenHarbour());
         ASSERT_NO_FATAL_FAILURE(TypeCrateX(c.x, true));
+        const QStringList meshes = QDir(path("mesh")).entryList(QDir::Files);
         ASSERT_NO_FATAL_FAILURE(ImportModel(sheet));
+        // The import's progress shows once its job runs, which reads the file from then
+        // on: a signal before would stop it before the read.
+        ASSERT_NE(m_Editor->Watch().waitForMappedWindow(m_Editor->ProcessId(), WAIT_LIMIT_MS, m_Window), 0u)
+            << "the import's progress never showed: " << Output();
 
         ASSERT_EQ(::kill(static_cast<pid_t>(m_Editor->ProcessId()), c.signal), 0);
+        // The read takes seconds: its wait shows, and by then the save is done.
+        const unsigned long waiting = m_Editor->Watch().waitForTitledWindow("Please wait", WAIT_LIMIT_MS);
+        ASSERT_NE(waiting, 0u) << "no wait for the import's read: " << Output();
+        EXPECT_EQ(SavedCrateX(), QString(c.x).toDouble()) << "the close waits for the import's read before it saves";
         ASSERT_TRUE(m_Editor->WaitForExit(WAIT_LIMIT_MS)) << Output();
         EXPECT_EQ(m_Editor->EndSignal(), c.signal) << Output();
         EXPECT_EQ(SavedCrateX(), QString(c.x).toDouble()) << Output();
         EXPECT_TRUE(DocumentsWhole());
+        EXPECT_EQ(QDir(path("mesh")).entryList(QDir::Files), meshes) << "the stopped import stored its model";
     }
 }
 

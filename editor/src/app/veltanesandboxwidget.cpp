@@ -205,18 +205,25 @@ void VeltaneSandBoxWidget::showEvent(QShowEvent* event)
 
 void VeltaneSandBoxWidget::closeEvent(QCloseEvent* event)
 {
-    // A model import changes the resources until it ends: a save meanwhile would write
-    // them halfway, and the engine would go from under it.
-    ModelImports::stopBeforeClosing(this);
+    // A model import storing a file changes the resources: a save meanwhile would write
+    // them halfway. One still reading its file touches nothing the save writes: the save
+    // goes ahead, and the import gives up at its store.
+    ModelImports::stopBeforeSaving(this);
+    bool leaving = true;
     if (ProjectManager::getInstance(nullptr)->isProjectOpend()) {
         // What cannot be written is named, and the window stays unless the designer
         // chooses to drop it; with nobody there to choose, it is logged and dropped.
-        if (m_Unattended) {
+        if (m_Unattended)
             ProjectSaving::saveUnattended();
-        } else if (!ProjectSaving::saveBeforeLeaving(tr("Quit without saving them?"))) {
-            event->ignore();
-            return;
-        }
+        else
+            leaving = ProjectSaving::saveBeforeLeaving(tr("Quit without saving them?"));
+    }
+    // The stopped import's reading is waited out after the save: the engine must not go
+    // from under it, nor a window that stays go on with an import that gives up.
+    ModelImports::waitBeforeClosing(this);
+    if (!leaving) {
+        event->ignore();
+        return;
     }
     QWidget::closeEvent(event);
 }

@@ -27,11 +27,13 @@ struct RegisteredModel;
 // The file is untrusted: anything assimp does not read as an FBX scene, or that
 // holds no triangles, gives false; so does a file whose reading would take more
 // memory than the process may still take (said with both figures), and a conversion
-// stopped at one of its safe points (ConvertParam::stopped). A false result leaves the
-// resource manager's resources, groups and files as they were.
+// stopped at one of its safe points (ConvertParam::stopped, mayStore). A false result
+// leaves the resource manager's resources, groups and files as they were.
 //
 // Threads: a conversion may run on any thread; there it uses only the manager's
-// resource manager (whose locks guard each call). The thumbnails are rendered by
+// resource manager (whose locks guard each call), and that only once mayStore let it:
+// before, it reads its file and the textures beside it into memory of its own, and
+// sets nothing but the manager's results of the call. The thumbnails are rendered by
 // the graphics root on the thread that made the convertor, which must be the
 // thread of the root's GL context: at once when the conversion runs there, else
 // queued to that thread's Qt event loop, ahead of whatever the converting thread
@@ -48,9 +50,8 @@ public:
     ConvertManager* GetConvertManager() override { return m_Manager; }
 
 private:
-    // Whether the caller asked the conversion to stop (ConvertParam::stopped), which
-    // then fails saying so.
-    bool Stopped(const ConvertParam& param, const std::string& sourcePath);
+    // Fails the conversion the caller stopped (ConvertParam::stopped, mayStore), saying so.
+    bool GiveUp(const std::string& sourcePath);
     // Adds the models' resources and groups and stores them; false (everything
     // taken back) with why, for the designer, when one cannot be made or written.
     bool Register(ResourceManager& resources, const std::vector<FbxModel>& models, bool characterPart,

@@ -53,8 +53,8 @@ bool FbxConvertor::Convert(std::string sourcePath, ConvertParam& param, const st
         return false;
     }
     m_Manager->SetPhotoGroupIdArray({});
-    if (Stopped(param, sourcePath))
-        return false;
+    if (param.stopped && param.stopped())
+        return GiveUp(sourcePath);
     std::vector<FbxModel> models;
     std::string error;
     const bool read = ReadFbxFile(sourcePath, models, error);
@@ -67,8 +67,9 @@ bool FbxConvertor::Convert(std::string sourcePath, ConvertParam& param, const st
         m_Manager->SetLastError(error);
         return false;
     }
-    if (Stopped(param, sourcePath))
-        return false;
+    // The first change to the resources is the registration's.
+    if (param.mayStore && !param.mayStore())
+        return GiveUp(sourcePath);
 
     std::vector<RegisteredModel> made;
     if (!Register(*resources, models, param.isCharacterPart, prefix, made, error)) {
@@ -87,13 +88,11 @@ bool FbxConvertor::Convert(std::string sourcePath, ConvertParam& param, const st
     return true;
 }
 
-bool FbxConvertor::Stopped(const ConvertParam& param, const std::string& sourcePath)
+bool FbxConvertor::GiveUp(const std::string& sourcePath)
 {
-    if (!param.stopped || !param.stopped())
-        return false;
     VELTANE_LOG_WARNING(ASSET_CONVERT_LOGGER, "The conversion of [%s] is stopped as asked", sourcePath.c_str());
     m_Manager->SetLastError("its import was stopped");
-    return true;
+    return false;
 }
 
 bool FbxConvertor::Register(ResourceManager& resources, const std::vector<FbxModel>& models, bool characterPart,

@@ -14,7 +14,7 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
+#include <string>
 
 namespace ns_zarn {
 namespace {
@@ -34,12 +34,6 @@ protected:
         ConvertParam param;
         param.isCharacterPart = characterPart;
         return m_Convert.Convert(m_Files / file, param, prefix);
-    }
-    bool Convert(const std::string& file, const std::function<bool()>& stopped)
-    {
-        ConvertParam param;
-        param.stopped = stopped;
-        return m_Convert.Convert(m_Files / file, param, std::string());
     }
     std::string TypeOf(uint32_t resource) { return Manager().GetResourceTypeName(Manager().GetResourceType(resource)); }
     ResourceManager& Manager() { return m_Root.Manager(); }
@@ -194,7 +188,9 @@ TEST_F(FbxConversion, AnImportPastTheRoomInMemoryIsRefusedNamingBothFigures)
 }
 
 // Asked to stop, a conversion gives up at its next safe point: before its file is read,
-// or once it is read, before anything of it is stored; either leaves everything as it was.
+// or once it is read, when it asks whether it may store, which is before its first change
+// to the resources (also for a character part, whose group it may have to make); either
+// leaves everything as it was. Let store, it stores whole.
 TEST_F(FbxConversion, AStopAskedForLeavesEverythingAsItWasAtEitherSafePoint)
 {
     ASSERT_TRUE(test::WriteBoxFbx(m_Files / "box.fbx"));
@@ -202,24 +198,40 @@ TEST_F(FbxConversion, AStopAskedForLeavesEverythingAsItWasAtEitherSafePoint)
     const std::string before = m_Root.Snapshot();
     const struct {
         const char* what;
-        int stopAtAsk; // 0: never
-        int asks;
+        bool stopped;
+        bool mayStore;
+        bool characterPart;
+        int mayStoreAsks;
     } cases[] = {
-        {"before the file is read", 1, 1},
-        {"once it is read, before it is stored", 2, 2},
-        {"never", 0, 2},
+        {"before the file is read", true, true, false, 0},
+        {"once it is read, before it is stored", false, false, false, 1},
+        {"a character part, before it is stored", false, false, true, 1},
+        {"never", false, true, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        int asks = 0;
-        const bool converted = Convert("box.fbx", [&] { return ++asks == c.stopAtAsk; });
-        EXPECT_EQ(asks, c.asks);
-        EXPECT_EQ(converted, c.stopAtAsk == 0);
-        if (c.stopAtAsk != 0) {
+        ConvertParam param;
+        param.isCharacterPart = c.characterPart;
+        param.stopped = [&c] { return c.stopped; };
+        int mayStoreAsks = 0;
+        std::string whenAsked;
+        param.mayStore = [&] {
+            ++mayStoreAsks;
+            whenAsked = m_Root.Snapshot();
+            return c.mayStore;
+        };
+        const bool converted = m_Convert.Convert(m_Files / "box.fbx", param, std::string());
+        EXPECT_EQ(mayStoreAsks, c.mayStoreAsks);
+        if (mayStoreAsks > 0) {
+            EXPECT_EQ(whenAsked, before) << "changed before it asked whether it may store";
+        }
+        EXPECT_EQ(converted, !c.stopped && c.mayStore);
+        if (!converted) {
             EXPECT_EQ(m_Convert.GetLastError(), "its import was stopped");
             EXPECT_EQ(m_Root.Snapshot(), before);
         }
     }
+    EXPECT_NE(m_Root.Snapshot(), before) << "the conversion let store stored nothing";
 }
 
 // A full disk is named as the texture library names it: the folder, and what to do.

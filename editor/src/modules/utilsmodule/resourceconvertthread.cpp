@@ -33,17 +33,18 @@ void FbxResourceConvertThread::setFileList(const QStringList& files)
     m_fbxFileList = files;
 }
 
-void FbxResourceConvertThread::post(const char* member, const QList<quint32>* photoGroups) const
+void FbxResourceConvertThread::post(const char* member, const QList<quint32>* photoGroups,
+                                    std::shared_ptr<ModelImports::Store> store) const
 {
     const QPointer<QObject> receiver = m_pReceiver;
     const QByteArray name(member);
     const bool withGroups = photoGroups != nullptr;
     const QList<quint32> groups = withGroups ? *photoGroups : QList<quint32>();
     // Queued on the application object, which lives on the GUI thread: the receiver is
-    // looked at only there.
+    // looked at only there. The store ends as the call goes, made or dropped.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [receiver, name, withGroups, groups] {
+        [receiver, name, withGroups, groups, store = std::move(store)] {
             if (receiver.isNull())
                 return;
             if (withGroups)
@@ -78,6 +79,12 @@ void FbxResourceConvertThread::run()
     ConvertParam param;
     param.isCharacterPart = m_bCharacterPart;
     param.stopped = &ModelImports::stopAsked;
+    // The store of the file under way, once it may store.
+    std::shared_ptr<ModelImports::Store> store;
+    param.mayStore = [&store] {
+        store = ModelImports::beginStore();
+        return store != nullptr;
+    };
     const int total = m_fbxFileList.size();
     MessageHandler* bus = MessageHandler::getInstance();
     Q_EMIT bus->showProgress(-1.0f);
@@ -86,7 +93,11 @@ void FbxResourceConvertThread::run()
     int converted = 0;
     while (!m_fbxFileList.isEmpty() && !ModelImports::stopAsked()) {
         const QString path = m_fbxFileList.takeFirst();
-        if (convertor == nullptr || !convertor->Convert(path.toStdString(), param, std::string())) {
+        const bool done = convertor != nullptr && convertor->Convert(path.toStdString(), param, std::string());
+        // A store that failed took back what it did: it ends here. One that stored ends
+        // once the receiver has its results.
+        std::shared_ptr<ModelImports::Store> stored = std::move(store);
+        if (!done) {
             failures << importreport::fileLine(path, convertor != nullptr ? convertor->GetLastError() : std::string());
             continue;
         }
@@ -95,7 +106,7 @@ void FbxResourceConvertThread::run()
         QList<quint32> photoGroups;
         for (const uint32_t group : convertor->GetPhotoGroupIdArray())
             photoGroups << group;
-        post("fbxResourceConvertComplete", &photoGroups);
+        post("fbxResourceConvertComplete", &photoGroups, std::move(stored));
         ++converted;
         Q_EMIT bus->showProgress(static_cast<float>(total - m_fbxFileList.size()) / static_cast<float>(total));
     }

@@ -1,11 +1,15 @@
 // The model conversion job: converts FBX files one after another on a pool thread.
 #pragma once
 
+#include "modelimports.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRunnable>
 #include <QStringList>
+
+#include <memory>
 
 namespace ns_zarn {
 
@@ -26,7 +30,9 @@ public:
 // converted one, 1 at the end. After the completion notice the designer is told, in
 // one message (UserDialogs) over the receiver, which files failed and why, and what
 // the converted ones were imported without. Started through ModelImports, it stops at
-// a safe point when asked to (the files left are not converted, and nothing is told).
+// a safe point when asked to (the files left are not converted, and nothing is told);
+// a file it stores is stored whole, and its store lasts until the receiver has the
+// file's results.
 class FbxResourceConvertThread : public ResourceConvertThread {
 public:
     // Made on the GUI thread, where the receiver lives.
@@ -40,8 +46,9 @@ public:
 
 private:
     // Posts a call of the receiver's member to the GUI thread; dropped there when the
-    // receiver is gone.
-    void post(const char* member, const QList<quint32>* photoGroups) const;
+    // receiver is gone. The store, when given, ends once the call is made or dropped.
+    void post(const char* member, const QList<quint32>* photoGroups,
+              std::shared_ptr<ModelImports::Store> store = nullptr) const;
     // Posts the message of what went wrong to the GUI thread; nothing when all went well.
     void postReport(const QStringList& failures, const QStringList& leftOut) const;
 
