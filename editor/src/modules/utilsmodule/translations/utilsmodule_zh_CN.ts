@@ -261,6 +261,13 @@ The file keeps what it held before; your changes are still in the editor. Make t
     </message>
 </context>
 <context>
+    <name>ModelImports</name>
+    <message>
+        <source>Stopping the model import...</source>
+        <translation>正在停止模型导入...</translation>
+    </message>
+</context>
+<context>
     <name>PropertyValueCheck</name>
     <message>
         <source>Int</source>
